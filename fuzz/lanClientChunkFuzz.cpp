@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "match/lanSetup.h"
+#include "match/lanSnapshot.h"
 #include "match/rinkModel.h"
 #include "match/rinkModelSlots.h"
-#include "match/lanSnapshot.h"
+#include "quietStdout.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ RinkModel& Client() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 2048) return 0;
+    const fuzzsupport::QuietStdout quiet;
     RinkModel& m = Client();
     m.NetClientChunk(data, static_cast<int>(size));
     rink::NetClientApplyLatest(m);

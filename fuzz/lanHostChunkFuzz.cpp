@@ -6,6 +6,7 @@
 
 #include "match/rinkModel.h"
 #include "match/rinkModelSlots.h"
+#include "quietStdout.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ RinkModel& Host() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 2048) return 0;
+    const fuzzsupport::QuietStdout quiet;
     RinkModel& m = Host();
     m.NetHostChunk(data[0] % 16, data + 1, static_cast<int>(size - 1));
     if (m.pause.pauseRequester < -1 || m.pause.pauseRequester > 11) __builtin_trap();

@@ -23,6 +23,7 @@
 #include "franchise/online/leagueHostSession.h"
 #include "league/leagueLog.h"
 #include "netFuzzRecords.h"
+#include "quietStdout.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool UseScratchBase() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const netfuzz::QuietStdout quiet;
+    const fuzzsupport::QuietStdout quiet;
     static const bool inScratch = UseScratchBase();
     (void)inScratch;
     static const Franchise base = SmallLeague();

@@ -14,6 +14,7 @@
 #include "franchise/online/leagueJoinerSession.h"
 #include "franchise/save/franchiseFile.h"
 #include "netFuzzRecords.h"
+#include "quietStdout.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Feed(league::LeagueJoinerSession& joiner, const std::vector<uint8_t>& bytes
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const netfuzz::QuietStdout quiet;
+    const fuzzsupport::QuietStdout quiet;
     static const std::string base = SmallBase();
     league::LeagueJoinerSession joiner;
     joiner.gmName = "gm1";

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "quietStdout.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzzsupport::QuietStdout quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
     const LineSession session = ParseLineSession(text);
     const KeyboardSeat seat = KeyboardSeatOf(text);

@@ -13,6 +13,7 @@
 #include "engine/clock.h"
 #include "net/netClient.h"
 #include "netFuzzRecords.h"
+#include "quietStdout.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Arm(norvik::NetClient& client) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const netfuzz::QuietStdout quiet;
+    const fuzzsupport::QuietStdout quiet;
     static norvik::ManualClock clock;
     static norvik::NetClient* client = [] {
         auto* c = new norvik::NetClient;

@@ -3,12 +3,8 @@
 // left) and that many bytes. The control byte's meaning is each target's own.
 #pragma once
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 namespace netfuzz {
 
@@ -44,33 +40,5 @@ private:
 inline void Check(bool holds) {
     if (!holds) __builtin_trap();
 }
-
-// Sends standard output to /dev/null for the scope's life: the server and
-// client log a line for every handshake, which would slow the fuzzer to a
-// crawl. What a replay prints before and after still shows.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-        }
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 }  // namespace netfuzz

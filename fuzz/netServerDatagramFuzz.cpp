@@ -14,9 +14,10 @@
 #include "engine/clock.h"
 #include "net/netServer.h"
 #include "netFuzzRecords.h"
+#include "quietStdout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const netfuzz::QuietStdout quiet;
+    const fuzzsupport::QuietStdout quiet;
     static norvik::ManualClock clock;
     static norvik::NetServer* server = [] {
         auto* s = new norvik::NetServer;
