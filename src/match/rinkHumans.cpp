@@ -12,6 +12,9 @@ constexpr int kSeats = 12;  // seatConnected, slotActive
 // A person who has let go of every key for this long is not asking for the
 // puck: a short pause between moves is not that.
 constexpr float kAwaySeconds = 1.5f;
+// A person who has held no key for this long has stepped away from the
+// game: waiting for a pass in the slot takes less.
+constexpr float kLeftSeconds = 5.0f;
 
 // A slot counts when it is taken and, for a remote seat, its peer is there:
 // on the host the seat must be held; on a client the slot must be in play.
@@ -57,17 +60,25 @@ bool DrivenHere(const RinkModel& match, bool side, int index) {
     return false;
 }
 
-bool AwayFromKeys(const RinkModel& match, bool side, int index) {
+namespace {
+
+bool IdleFor(const RinkModel& match, bool side, int index, float seconds) {
     if (!match.control.usesSlots)
         return side && !match.control.homeCpu && index == match.control.controlledIndex &&
-               match.control.singleHuman.keysIdle >= kAwaySeconds;
+               match.control.singleHuman.keysIdle >= seconds;
     for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
         const PlayerSlot& s = match.control.slots[i];
         if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
-        if (match.control.slotStates[i].skater == index && match.control.slotStates[i].keysIdle >= kAwaySeconds)
+        if (match.control.slotStates[i].skater == index && match.control.slotStates[i].keysIdle >= seconds)
             return true;
     }
     return false;
 }
+
+}  // namespace
+
+bool AwayFromKeys(const RinkModel& match, bool side, int index) { return IdleFor(match, side, index, kAwaySeconds); }
+
+bool LeftToComputer(const RinkModel& match, bool side, int index) { return IdleFor(match, side, index, kLeftSeconds); }
 
 }  // namespace rink

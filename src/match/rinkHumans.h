@@ -15,5 +15,8 @@ bool DrivenHere(const RinkModel& match, bool side, int index);
 // A person drives the skater and has held no key for a while: his
 // team-mates play as if he were not there to take the puck.
 bool AwayFromKeys(const RinkModel& match, bool side, int index);
+// The person has held no key for so long that he has stepped away: the
+// computer plays his skater until he touches a key again.
+bool LeftToComputer(const RinkModel& match, bool side, int index);
 
 }  // namespace rink

@@ -15,6 +15,7 @@
 #include "match/skating.h"
 #include "match/slotTable.h"
 #include "match/passIntercept.h"
+#include "match/rinkHumans.h"
 
 namespace {
 
@@ -207,6 +208,9 @@ void UpdateSkaters(RinkModel& match, float dt) {
             if (m < 0 || m > 4) m = (st.skater >= 0 && st.skater <= 4) ? st.skater : -1;
             if (m < 0) continue;  // nobody of the side is in play
             st.skater = m;
+            // A person who has stepped away from the keys leaves his skater
+            // to the computer, so his side does not play a man short.
+            if (rink::LeftToComputer(match, side, m)) continue;
             match.control.humanDriven[si][m] = true;
             OnIceSkater& s = rink::SkatersOf(match.world, side)[m];
             glm::vec2 dir(0.0f);
@@ -234,15 +238,18 @@ void UpdateSkaters(RinkModel& match, float dt) {
         OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
         if (s.controlLock > 0.0f) s.controlLock -= dt;
         else dir = KeyDirection(match.control.singleHuman);
-        match.control.humanDriven[0][match.control.controlledIndex] = true;
         dir = rink::AssistPassReceiver(match, true, match.control.controlledIndex, dir);
     }
+    // The person who has stepped away leaves his skater to the computer, as
+    // a seat's person does.
+    const bool personPlays = !match.control.homeCpu && !rink::LeftToComputer(match, true, match.control.controlledIndex);
+    if (personPlays) match.control.humanDriven[0][match.control.controlledIndex] = true;
     OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
     // With the computer on the home side the skater a person would drive is
     // the computer's like the other four: a glide here as well as his own
     // step below would carry him twice as far each tick as anybody else.
-    if (!match.control.homeCpu) StepSkater(match, s, dir, dt, 1.0f);
-    if (!match.control.homeCpu) {
+    if (personPlays) StepSkater(match, s, dir, dt, 1.0f);
+    if (personPlays) {
         match.control.singleHuman.skater = match.control.controlledIndex;
         ProcessHumanActions(match, match.control.singleHuman, true, match.control.controlledIndex, s, dt,
                             match.control.manualSwitch == 1);
@@ -251,7 +258,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
     }
     const int driven = match.control.controlledIndex;
     UpdateComputerSkaters(match, dt, [&](bool side, int i) {
-        return side ? match.control.homeCpu || i != driven : match.control.awayCpu;
+        return side ? !personPlays || i != driven : match.control.awayCpu;
     });
 }
 

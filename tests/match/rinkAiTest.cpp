@@ -371,7 +371,7 @@ TEST_F(RinkAi, APersonAwayFromTheKeysLosesThePuckInsteadOfBeingPushedAlong) {
         m->world.clock.awayAttackDir = AttackDir::Bottom;
         Park(*m);
         m->control.controlledIndex = 1;
-        m->control.singleHuman.keysIdle = 10.0f;  // long gone from the keys
+        m->control.singleHuman.keysIdle = 1.5f;  // gone from the keys, not yet from the game
         OnIceSkater& k = m->world.skaters.home[1];
         k.pos = c.at;
         k.component.vel = glm::vec2(0.0f);
@@ -389,6 +389,35 @@ TEST_F(RinkAi, APersonAwayFromTheKeysLosesThePuckInsteadOfBeingPushedAlong) {
         }
         EXPECT_LT(held, 8.0f) << c.where << ": still on his stick";
         EXPECT_LT(drift, 120.0f) << c.where << ": pushed along";
+    }
+}
+
+TEST_F(RinkAi, APersonWhoHasSteppedAwayHasHisSkaterPlayedByTheComputer) {
+    // The person carries the puck in his own end with nobody near. Away from
+    // the keys for a moment he stands where he is; gone for good, the
+    // computer carries the puck up the ice for him.
+    struct Case {
+        float idle;
+        bool skates;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{2.0f, false}, Case{6.0f, true}}) {
+        auto m = Match();
+        m->control.homeCpu = false;
+        m->control.awayCpu = true;
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        Park(*m);
+        m->control.controlledIndex = 1;
+        OnIceSkater& k = m->world.skaters.home[1];
+        k.pos = {260.0f, 560.0f};
+        k.component.vel = glm::vec2(0.0f);
+        Carry(*m, true, 1);
+        m->control.singleHuman.keysIdle = c.idle;
+        for (int t = 0; t < 30; ++t) Tick(*m, 1.0f / 60.0f);
+        const float moved = play::Len(k.pos - glm::vec2(260.0f, 560.0f));
+        if (c.skates) EXPECT_GT(moved, 10.0f) << "idle " << c.idle << ": the computer should skate him";
+        else EXPECT_LT(moved, 3.0f) << "idle " << c.idle << ": still the person's";
+        EXPECT_EQ(m->control.humanDriven[0][1], !c.skates) << "idle " << c.idle;
     }
 }
 
