@@ -32,6 +32,18 @@ protected:
         m->control.awayCpu = true;
         return m;
     }
+    // The person at home drives skater 1, the computer the away side, the
+    // home side attacking the top net, everybody else parked.
+    std::unique_ptr<RinkModel> PersonOnSkaterOne() {
+        auto m = Match();
+        m->control.homeCpu = false;
+        m->control.awayCpu = true;
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        Park(*m);
+        m->control.controlledIndex = 1;
+        return m;
+    }
 };
 
 TEST(AiSteering, DeadZoneRepulsionAndUnitVectors) {
@@ -364,13 +376,7 @@ TEST_F(RinkAi, APersonAwayFromTheKeysLosesThePuckInsteadOfBeingPushedAlong) {
                           {"centre ice", {260.0f, 378.7f}, {0.0f, -40.0f}},
                           {"their half-boards", {70.0f, 200.0f}, {-25.0f, 30.0f}}};
     for (const Case& c : cases) {
-        auto m = Match();
-        m->control.homeCpu = false;
-        m->control.awayCpu = true;
-        m->world.clock.homeAttackDir = AttackDir::Top;
-        m->world.clock.awayAttackDir = AttackDir::Bottom;
-        Park(*m);
-        m->control.controlledIndex = 1;
+        auto m = PersonOnSkaterOne();
         m->control.singleHuman.keysIdle = 1.5f;  // gone from the keys, not yet from the game
         OnIceSkater& k = m->world.skaters.home[1];
         k.pos = c.at;
@@ -401,13 +407,7 @@ TEST_F(RinkAi, APersonWhoHasSteppedAwayHasHisSkaterPlayedByTheComputer) {
         bool skates;
     };
     for (const Case c : {Case{0.0f, false}, Case{2.0f, false}, Case{6.0f, true}}) {
-        auto m = Match();
-        m->control.homeCpu = false;
-        m->control.awayCpu = true;
-        m->world.clock.homeAttackDir = AttackDir::Top;
-        m->world.clock.awayAttackDir = AttackDir::Bottom;
-        Park(*m);
-        m->control.controlledIndex = 1;
+        auto m = PersonOnSkaterOne();
         OnIceSkater& k = m->world.skaters.home[1];
         k.pos = {260.0f, 560.0f};
         k.component.vel = glm::vec2(0.0f);
