@@ -4,23 +4,19 @@
 #include <algorithm>
 #include <limits>
 
+#include "franchise/online/leagueMessages.h"
 #include "match/rinkModel.h"
 
 namespace rink {
 
 namespace {
 
-void PutI32(std::vector<std::uint8_t>& out, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(u >> (8 * i)));
-}
+void PutI32(std::vector<std::uint8_t>& out, std::int32_t v) { league::PutU32(out, static_cast<std::uint32_t>(v)); }
 
 void PutI16(std::vector<std::uint8_t>& out, std::int32_t v) {
     const auto clamped = static_cast<std::int16_t>(
         std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-    const auto u = static_cast<std::uint16_t>(clamped);
-    out.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(u >> 8));
+    league::PutU16(out, static_cast<std::uint16_t>(clamped));
 }
 
 void PutForm(std::vector<std::uint8_t>& out, const FormLine& f) {
@@ -34,22 +30,20 @@ struct Reader {
     std::size_t pos = 0;
     bool ok = true;
 
-    bool Has(std::size_t n) {
-        ok = ok && size - pos >= n;
-        return ok;
+    std::uint8_t U8() {
+        std::uint8_t v = 0;
+        ok = ok && league::GetU8(bytes, size, pos, v);
+        return v;
     }
-    std::uint8_t U8() { return Has(1) ? bytes[pos++] : 0; }
     std::int32_t I32() {
-        if (!Has(4)) return 0;
-        std::uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(bytes[pos++]) << (8 * i);
-        return static_cast<std::int32_t>(u);
+        std::uint32_t v = 0;
+        ok = ok && league::GetU32(bytes, size, pos, v);
+        return static_cast<std::int32_t>(v);
     }
     std::int32_t I16() {
-        if (!Has(2)) return 0;
-        const auto u = static_cast<std::uint16_t>(bytes[pos] | bytes[pos + 1] << 8);
-        pos += 2;
-        return static_cast<std::int16_t>(u);
+        std::uint16_t v = 0;
+        ok = ok && league::GetU16(bytes, size, pos, v);
+        return static_cast<std::int16_t>(v);
     }
     FormLine Form() {
         FormLine f;
