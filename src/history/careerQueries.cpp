@@ -274,6 +274,21 @@ CareerTable HistoryRepository::LoadCareerTotals(Database& db, CareerContext cont
     return table;
 }
 
+CareerTable HistoryRepository::LoadFeederCareerTotals(Database& db, int32_t runId) {
+    CareerTable table;
+    if (runId <= 0 || !history::EnsureLinesReadable(db)) return table;
+    const std::string totals = "SELECT PlayerKey, COUNT(DISTINCT RunID || ':' || SeasonYear), SUM(GP), ";
+    const auto filter = [](int position) {
+        return " FROM HistoryPlayerSeasons WHERE PlayerKey <> 0 AND RunID = ? AND Position = " +
+               std::to_string(position) + history::kNotRepeatingGameLines + " GROUP BY PlayerKey;";
+    };
+    table.skaters = ReadRecords<CareerSkaterLine, SeasonSkaterLine>(
+        db.queryBound(totals + SkaterSums() + filter(0), {runId}), kLinePlaces, SpecialTimes::Dropped);
+    table.goalies = ReadRecords<CareerGoalieLine, SeasonGoalieLine>(
+        db.queryBound(totals + GoalieSums() + filter(1), {runId}), kLinePlaces, SpecialTimes::Dropped);
+    return table;
+}
+
 CareerTable HistoryRepository::LoadCareerTable(Database& db, CareerContext context, int32_t runId) {
     CareerTable table = LoadCareerTotals(db, context, runId);
     if (runId <= 0) return table;

@@ -98,6 +98,11 @@ public:
     // under, of every keyed player or of the given keys only.
     static CareerTable LoadCareerTotals(Database& db, CareerContext context, int32_t runId,
                                         const std::vector<uint64_t>* keys = nullptr);
+    // The same totals over the player seasons of the leagues kept without
+    // game lines, every league included; a season that repeats the user's
+    // own game lines is left out. Added to the table above, a career read
+    // for the whole world counts each season once.
+    static CareerTable LoadFeederCareerTotals(Database& db, int32_t runId);
     // Regular-season skater games before the season: the user's game lines
     // when `league` is the user's league, plus that league's player seasons.
     static GamesBeforeMap CareerGamesBefore(Database& db, int32_t runId, int32_t seasonYear,

@@ -230,6 +230,41 @@ TEST_F(CareerQueries, TheRunsOwnLeagueCountsByItsGamesEvenWhereAYearEndAlsoStore
     ASSERT_EQ(totals.count(kAnn), 1u);
     EXPECT_EQ(totals.at(kAnn), (FeederTotals{40, 4, 0, false}));
     EXPECT_EQ(totals.count(700), 0u);
+    // The whole-career table of the player seasons leaves out the same repeat.
+    const CareerTable career = HistoryRepository::LoadFeederCareerTotals(db, run);
+    ASSERT_EQ(career.skaters.size(), 1u);
+    EXPECT_EQ(career.skaters[0].key, kAnn);
+    EXPECT_EQ(career.skaters[0].seasons, 2);
+    EXPECT_EQ(career.skaters[0].gamesPlayed, 40);
+    EXPECT_EQ(career.skaters[0].goals, 4);
+    EXPECT_TRUE(career.goalies.empty());
+}
+
+TEST_F(CareerQueries, TheFeederCareerTableSumsEveryLeagueIncludingCollegeAndKeepsGoaliesApart) {
+    SeasonSkaterLine junior = Skater("london_jr", 4, "Ann", kAnn);
+    junior.gamesPlayed = 20;
+    junior.assists = 6;
+    SeasonSkaterLine farm = Skater("hershey", 4, "Ann", kAnn);
+    farm.gamesPlayed = 16;
+    farm.goals = 5;
+    farm.plusMinus = -3;
+    SeasonGoalieLine g = Goalie("hershey", 30, "Kim", 700);
+    g.gamesPlayed = 12;
+    g.wins = 7;
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(db, 3, 2030, {{"JUNIOR_TIER_1", GameLines({junior})}}));
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(db, 3, 2031, {{"FARM_LEAGUE_TIER_1", GameLines({farm}, {g})}}));
+    ASSERT_TRUE(HistoryRepository::RecordPlayerSeasons(db, 4, 2031, {{"EURO", GameLines({farm})}}));  // another run
+    const CareerTable career = HistoryRepository::LoadFeederCareerTotals(db, 3);
+    ASSERT_EQ(career.skaters.size(), 1u);
+    EXPECT_EQ(career.skaters[0].gamesPlayed, 36);
+    EXPECT_EQ(career.skaters[0].goals, 5);
+    EXPECT_EQ(career.skaters[0].assists, 6);
+    EXPECT_EQ(career.skaters[0].plusMinus, -3);
+    ASSERT_EQ(career.goalies.size(), 1u);
+    EXPECT_EQ(career.goalies[0].key, 700u);
+    EXPECT_EQ(career.goalies[0].gamesPlayed, 12);
+    EXPECT_EQ(career.goalies[0].wins, 7);
+    EXPECT_TRUE(HistoryRepository::LoadFeederCareerTotals(db, 0).skaters.empty());
 }
 
 TEST_F(CareerQueries, CareerTableShowsTheLatestNameAndClubAndSkipsUnkeyedLines) {

@@ -21,6 +21,11 @@ CareerArchiveReader CareerArchiveOnDisk() {
         if (!OpenCareers(db)) return std::nullopt;
         return HistoryRepository::LoadCareerTable(db, context, runId);
     };
+    reader.feeder = [](int32_t runId) -> std::optional<CareerTable> {
+        Database db;
+        if (!OpenCareers(db)) return std::nullopt;
+        return HistoryRepository::LoadFeederCareerTotals(db, runId);
+    };
     return reader;
 }
 

@@ -15,6 +15,10 @@
 
 struct CareerArchiveReader {
     std::function<std::optional<CareerTable>(CareerContext context, int32_t runId)> table;
+    // The regular-season totals of the leagues kept without game lines (the
+    // world's other leagues), for a screen that shows whole careers; a
+    // reader without it shows the game lines alone.
+    std::function<std::optional<CareerTable>(int32_t runId)> feeder;
 };
 
 struct TransactionArchiveReader {

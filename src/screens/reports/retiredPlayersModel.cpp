@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "franchise/countMath.h"
 #include "league/teamRepository.h"
 #include "ui/legendText.h"
 
@@ -78,8 +79,17 @@ void RetiredPlayersModel::BuildRows() {
                         std::to_string(franchise_.runId) + " shows every career total as 0.");
         }
     }
+    // A retiree who played in the world's other leagues has his seasons
+    // there as player seasons, not game lines: without them a career spent
+    // abroad or on a farm reads 0 games.
+    CareerTable feeder;
+    if (franchise_.runId > 0 && archive_.feeder) {
+        if (std::optional<CareerTable> read = archive_.feeder(franchise_.runId)) feeder = std::move(*read);
+    }
     const auto skaters = FirstLineByKey(careers.skaters);
     const auto goalies = FirstLineByKey(careers.goalies);
+    const auto feederSkaters = FirstLineByKey(feeder.skaters);
+    const auto feederGoalies = FirstLineByKey(feeder.goalies);
     for (const std::vector<RetiredPlayer>* list : {&franchise_.retiredPlayers, &franchise_.roster.retired}) {
         for (const RetiredPlayer& retiree : *list) {
             Row row;
@@ -91,13 +101,18 @@ void RetiredPlayersModel::BuildRows() {
                                                               std::numeric_limits<int32_t>::max()));
             row.goalie = retiree.goalie;
             if (retiree.goalie) {
-                if (const auto at = goalies.find(retiree.key); at != goalies.end())
-                    row.gamesPlayed = at->second->gamesPlayed;
-            } else if (const auto at = skaters.find(retiree.key); at != skaters.end()) {
-                row.gamesPlayed = at->second->gamesPlayed;
-                row.goals = at->second->goals;
-                row.assists = at->second->assists;
-                row.plusMinus = at->second->plusMinus;
+                for (const auto* lines : {&goalies, &feederGoalies})
+                    if (const auto at = lines->find(retiree.key); at != lines->end())
+                        AddToCount(row.gamesPlayed, at->second->gamesPlayed);
+            } else {
+                for (const auto* lines : {&skaters, &feederSkaters}) {
+                    if (const auto at = lines->find(retiree.key); at != lines->end()) {
+                        AddToCount(row.gamesPlayed, at->second->gamesPlayed);
+                        AddToCount(row.goals, at->second->goals);
+                        AddToCount(row.assists, at->second->assists);
+                        AddToCount(row.plusMinus, at->second->plusMinus);
+                    }
+                }
             }
             rows_.push_back(std::move(row));
         }

@@ -1,8 +1,8 @@
 // What the retired players screen knows and does, without a window: every
 // retiree of the franchise with his age, overall and year of retirement and
-// his regular-season career totals from the history archive, latest
-// retirements first until the user sorts, and what one frame's keys make of
-// them.
+// his regular-season career totals in every league from the history
+// archive, latest retirements first until the user sorts, and what one
+// frame's keys make of them.
 #pragma once
 
 #include <array>

@@ -27,6 +27,8 @@ RetiredPlayer Retiree(uint64_t key, const std::string& name, int32_t season, int
 
 struct FakeArchive {
     CareerTable table;
+    CareerTable feeder;
+    bool withFeeder = false;
     bool closed = false;
     std::vector<CareerContext> asked;
     CareerArchiveReader Reader() {
@@ -36,6 +38,11 @@ struct FakeArchive {
             if (closed) return std::nullopt;
             return table;
         };
+        if (withFeeder)
+            r.feeder = [this](int32_t) -> std::optional<CareerTable> {
+                if (closed) return std::nullopt;
+                return feeder;
+            };
         return r;
     }
 };
@@ -115,6 +122,47 @@ TEST_F(RetiredPlayersModelTest, CareersComeFromTheFirstLineOfTheKeyAndAGoalieTak
     EXPECT_EQ(RetiredPlayersModel::Cells(unknown)[2], "S");
     EXPECT_EQ(unknown.gamesPlayed, 0);
     EXPECT_EQ(skater.clubName, ClubNameFor("boston"));
+}
+
+TEST_F(RetiredPlayersModelTest, ACareerInTheOtherLeaguesOfTheWorldCountsBesideTheGameLines) {
+    // One skater only ever played abroad, one on both sides, a goalie abroad.
+    franchise_.retiredPlayers = {Retiree(1, "Abroad", 3, 70), Retiree(2, "Both", 3, 72),
+                                 Retiree(3, "Keeper", 3, 68, true)};
+    CareerSkaterLine home;
+    home.key = 2;
+    home.gamesPlayed = 20;
+    home.goals = 4;
+    home.assists = 6;
+    home.plusMinus = 3;
+    archive_.table.skaters = {home};
+    CareerSkaterLine abroad;
+    abroad.key = 1;
+    abroad.gamesPlayed = 36;
+    abroad.goals = 9;
+    abroad.assists = 12;
+    abroad.plusMinus = -5;
+    CareerSkaterLine bothAbroad = abroad;
+    bothAbroad.key = 2;
+    CareerGoalieLine keeper;
+    keeper.key = 3;
+    keeper.gamesPlayed = 41;
+    archive_.feeder.skaters = {abroad, bothAbroad};
+    archive_.feeder.goalies = {keeper};
+    archive_.withFeeder = true;
+    const RetiredPlayersModel m = Built();
+    const auto row = [&](const std::string& name) {
+        for (const RetiredRow& r : m.rows())
+            if (r.name == name) return r;
+        return RetiredRow{};
+    };
+    EXPECT_EQ(row("Abroad").gamesPlayed, 36);
+    EXPECT_EQ(RetiredPlayersModel::Cells(row("Abroad"))[9], "21");
+    EXPECT_EQ(row("Both").gamesPlayed, 56);
+    EXPECT_EQ(row("Both").goals, 13);
+    EXPECT_EQ(row("Both").assists, 18);
+    EXPECT_EQ(row("Both").plusMinus, -2);
+    EXPECT_EQ(row("Keeper").gamesPlayed, 41);
+    EXPECT_EQ(row("Keeper").goals, 0);
 }
 
 TEST_F(RetiredPlayersModelTest, EqualValuesFallToTheNameAndEqualRowsKeepTheirOrder) {
