@@ -14,6 +14,7 @@
 #include "franchise/franchise.h"
 #include "league/defaultTeams.h"
 #include "league/leagueRules.h"
+#include "franchiseTestWorld.h"
 #include "marketTestWorld.h"
 
 using markettest::Aged;
@@ -174,6 +175,85 @@ TEST(FranchiseOffSeason, APlayerTheYearEndCallsUpForTheUsersClubSaysWhy) {
     ASSERT_NE(up, f.transactions.end());
     EXPECT_EQ(up->type, TransactionType::CallUp);
     EXPECT_EQ(up->notes, "To fill an open place on the main squad for the new season");
+}
+
+namespace {
+
+int HealthyOfGroup(const FranchiseRoster& r, bool defence) {
+    return static_cast<int>(std::count_if(r.mainSkaters.begin(), r.mainSkaters.end(), [&](const FranchisePlayer& p) {
+        return IsHealthy(p.injury) && IsDefenceman(p) == defence;
+    }));
+}
+
+}  // namespace
+
+// The development tops the main squad up by head count: the two scratched
+// defencemen fill it to eighteen while it is two forwards short, and every
+// repair sends them back down. The squad the market reads has them
+// scratched and its own reserves up (its own farm squad's forwards); after
+// the market the farm club's forwards fill what is left, each call-up
+// saying why, also when the market's signings filled the squad by number
+// with defencemen.
+TEST(FranchiseOffSeason, AMainSquadShortOfForwardsTakesTheClubsOwnFromBelow) {
+    struct Case {
+        const char* what;
+        int farmClub, ownFarm;
+        bool signsDefencemen;
+        int forwardsAtTheMarket;
+        long callUps;
+        const char* reason;
+    };
+    const char* fill = "To fill an open place on the main squad for the new season";
+    const char* shortOfForwards = "The main squad was short of a forward for the new season";
+    const Case cases[] = {
+        {"forwards at the farm club", 3, 0, false, 10, 2, fill},
+        {"forwards on its own farm squad", 0, 3, false, 12, 0, fill},
+        {"one of each", 1, 1, false, 11, 1, fill},
+        {"two defencemen signed in the market", 3, 0, true, 10, 2, shortOfForwards},
+    };
+    for (const Case& c : cases) {
+        Franchise f = testworld::ShortOfForwardsAtTheYearEnd(c.farmClub, c.ownFarm);
+        std::vector<FreeAgentTarget> targets;
+        if (c.signsDefencemen) {
+            f.freeAgentPool.mainSkaters = {Aged(501, 27, LineupRole::LeftDefence, 72),
+                                           Aged(502, 27, LineupRole::RightDefence, 72)};
+            targets = {{501, 0}, {502, 0}};
+        }
+        const PreparedOffSeason prepared = testworld::FirstHalfOfTheYearEnd(f);
+        EXPECT_EQ(HealthyOfGroup(f.roster, false), c.forwardsAtTheMarket) << c.what;
+        EXPECT_EQ(HealthyOfGroup(f.roster, true), 6) << c.what;
+        // The report names the forwards who came up, not the defencemen the
+        // top-up moved up and back down.
+        EXPECT_EQ(prepared.result.promoted.size(), static_cast<size_t>(c.forwardsAtTheMarket - 10)) << c.what;
+        for (const std::string& name : prepared.result.promoted)
+            EXPECT_TRUE(std::any_of(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                                    [&](const FranchisePlayer& p) { return p.player.name == name && !IsDefenceman(p); }))
+                << c.what << ": " << name;
+        CompleteFranchiseOffSeason(f, prepared, targets, {});
+        EXPECT_EQ(HealthyOfGroup(f.roster, false), 12) << c.what;
+        EXPECT_EQ(HealthyOfGroup(f.roster, true), 6) << c.what;
+        EXPECT_EQ(f.roster.mainSkaters.size(), 18u) << c.what;
+        EXPECT_EQ(f.roster.mainGoalies.size(), 2u) << c.what;
+        const long calledUp = std::count_if(f.transactions.begin(), f.transactions.end(), [&](const Transaction& t) {
+            return t.type == TransactionType::CallUp && t.toClub == "anaheim" && t.notes == c.reason;
+        });
+        EXPECT_EQ(calledUp, c.callUps) << c.what;
+    }
+}
+
+// With no forward of its own left below it, the club that is full only by
+// head count has room on the squad the targets screen reads: the surplus
+// defencemen are scratched, and a forward it targets signs with it.
+TEST(FranchiseOffSeason, AForwardTargetOfASquadFullOnlyByHeadCountSigns) {
+    Franchise f = testworld::ShortOfForwardsAtTheYearEnd(0, 0);
+    f.freeAgentPool.mainSkaters = {Aged(501, 27, LineupRole::Center, 72)};
+    const PreparedOffSeason prepared = testworld::FirstHalfOfTheYearEnd(f);
+    EXPECT_EQ(f.roster.mainSkaters.size(), 16u);
+    EXPECT_EQ(f.roster.scratchedSkaters.size(), 2u);
+    CompleteFranchiseOffSeason(f, prepared, {FreeAgentTarget{501, 0}}, {});
+    EXPECT_TRUE(std::any_of(f.roster.mainSkaters.begin(), f.roster.mainSkaters.end(),
+                            [](const FranchisePlayer& p) { return p.player.key == 501; }));
+    EXPECT_EQ(HealthyOfGroup(f.roster, false), 11);
 }
 
 TEST(FranchiseOffSeason, FormerPlayersFiledByWhereTheyWent) {

@@ -1,6 +1,8 @@
 // The small franchise worlds of the franchise tests, built here once.
 #include "franchiseTestWorld.h"
 
+#include "franchise/development/draftClass.h"
+
 namespace testworld {
 
 FranchisePlayer Skater(uint64_t key, LineupRole role, int rating, int32_t salary) {
@@ -60,6 +62,46 @@ Franchise World(const std::string& userClub) {
     f.startYear = 2028;
     f.seasonIndex = 2;
     return f;
+}
+
+Franchise ShortOfForwardsAtTheYearEnd(int farmClubForwards, int ownFarmForwards) {
+    Franchise f = World();
+    f.roster = RatedClub(10, 6, 2);
+    f.roster.scratchedSkaters = {Skater(211, LineupRole::LeftDefence, 70), Skater(212, LineupRole::RightDefence, 69)};
+    for (int i = 0; i < ownFarmForwards; ++i)
+        f.roster.farmSkaters.push_back(Skater(451 + static_cast<uint64_t>(i), LineupRole::Center, 74));
+    for (auto* list : {&f.roster.mainSkaters, &f.roster.scratchedSkaters, &f.roster.farmSkaters})
+        for (FranchisePlayer& p : *list) p.player.age = 26;
+    for (FranchiseGoalie& g : f.roster.mainGoalies) g.player.age = 26;
+    FranchiseRoster& farm = f.clubRosters["abbotsford"];
+    for (int i = 0; i < farmClubForwards; ++i) {
+        const uint64_t key = 401 + static_cast<uint64_t>(i);
+        farm.mainSkaters.push_back(Skater(key, LineupRole::LeftWing, 75));
+        farm.mainSkaters.back().player.age = 22;
+        f.draftRights.push_back({key, "anaheim", 2028, 1, 1});
+    }
+    f.clubRosters["glensfalls"];
+    return f;
+}
+
+const AffiliationMap& ShortClubChain() {
+    static const AffiliationMap map = ParseAffiliations("anaheim,abbotsford,glensfalls\n");
+    return map;
+}
+
+PreparedOffSeason FirstHalfOfTheYearEnd(Franchise& f) {
+    const Season finished = f.season;
+    const std::vector<std::string> worldClubs;
+    const OffSeasonContext context{finished,
+                                   10,
+                                   0x1234u,
+                                   ShortClubChain(),
+                                   worldClubs,
+                                   prospect::MakeProspectSkater,
+                                   prospect::MakeProspectGoalie,
+                                   {},
+                                   CapSwitch::On};
+    return PrepareFranchiseOffSeason(f, context);
 }
 
 }  // namespace testworld

@@ -8,6 +8,7 @@
 #include "franchise/development/aging.h"
 #include "franchise/development/collegeSeasons.h"
 #include "franchise/development/loans.h"
+#include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
@@ -135,6 +136,14 @@ PreparedOffSeason PrepareFranchiseOffSeason(Franchise& franchise, const OffSeaso
 
     for (const Graduate& g : prepared.graduates)
         FileAlumnus(franchise, year, g.key, g.name, g.position, g.age, AlumniReason::Graduated);
+
+    // The expired contracts, the retirements and the development's top-up
+    // by head count can leave the main squad full by number yet short of a
+    // position. The free-agent targets and the market's bids count heads,
+    // so the squad they read is the one the club can dress: its surplus
+    // scratched, its own reserves up. The farm clubs' players wait for the
+    // second half, after the market, as its call-ups to fill the squad do.
+    DressUserClub(franchise, context.affiliations, day, false, prepared.result.promoted);
 
     const bool market = LeagueIsProfessional(league) || IsEuroLeague(league);
     prepared.offerFreeAgentTargets =

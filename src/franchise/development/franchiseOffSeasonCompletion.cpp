@@ -276,6 +276,11 @@ CompletedOffSeason CompleteWithIndexes(Franchise& franchise, const PreparedOffSe
         ClubKeysScope clubKeys(franchise);
         CapTradePasses(franchise, plan, completed);
         completed.contractsLoanedAbroad = LoanOverCapContractsToEurope(franchise, year, day, false, capSwitch);
+        // The call-ups above fill the squad by head count and the user's
+        // repairs only what injuries emptied: a squad full by number yet
+        // short of a position takes its own players here, and the last
+        // repair mends the farm clubs they left.
+        DressUserClub(franchise, plan.affiliations, day, true, completed.result.promoted);
         NormalizeAllRostersNamingOnDemand(franchise, plan.affiliations, day, capSwitch);
     }
     ClosingCounts(franchise, capSwitch, completed);

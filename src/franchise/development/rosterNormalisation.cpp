@@ -41,6 +41,9 @@ constexpr size_t kReserveSkaters = 3;
 constexpr const char* kCoverNote = "To cover for an injured player";
 constexpr const char* kCoverSigningNote = "To cover for an injured player, for this season only";
 constexpr const char* kEmergencyEndedNote = "The emergency deal ended: the players it covered for are back";
+constexpr const char* kShortOfForwardNote = "The main squad was short of a forward for the new season";
+constexpr const char* kShortOfDefenceNote = "The main squad was short of a defenceman for the new season";
+constexpr const char* kShortOfGoalieNote = "The main squad was short of a goalie for the new season";
 
 bool InGroup(const FranchisePlayer& p, bool defence) { return IsDefenceman(p) == defence; }
 
@@ -77,6 +80,14 @@ size_t StrongestHealthy(const std::vector<FranchisePlayer>& list, bool defence) 
         const FranchisePlayer& p = list[i];
         if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
         if (at == SIZE_MAX || SkaterOverallOf(p) > SkaterOverallOf(list[at])) at = i;
+    }
+    return at;
+}
+size_t StrongestHealthy(const std::vector<FranchiseGoalie>& list) {
+    size_t at = SIZE_MAX;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!IsHealthy(list[i].injury)) continue;
+        if (at == SIZE_MAX || GoalieOverallOf(list[i]) > GoalieOverallOf(list[at])) at = i;
     }
     return at;
 }
@@ -208,11 +219,19 @@ struct Pass {
         }
     }
 
-    void MainCrowding() {
-        while (HealthyOfGroup(roster.mainSkaters, false) > kForwardNeed)
-            MoveTo(roster.mainSkaters, WeakestHealthy(roster.mainSkaters, false, false), roster.scratchedSkaters);
-        while (HealthyOfGroup(roster.mainSkaters, true) > kDefenceNeed)
-            MoveTo(roster.mainSkaters, WeakestHealthy(roster.mainSkaters, true, false), roster.scratchedSkaters);
+    // With `promoted`, a name on it of a player sent down leaves it: he was
+    // moved up by head count only for this to undo it.
+    void MainCrowding(std::vector<std::string>* promoted = nullptr) {
+        for (const bool defence : {false, true})
+            while (HealthyOfGroup(roster.mainSkaters, defence) > (defence ? kDefenceNeed : kForwardNeed)) {
+                const size_t at = WeakestHealthy(roster.mainSkaters, defence, false);
+                if (promoted != nullptr) {
+                    const std::string& name = roster.mainSkaters[at].player.name;
+                    const auto named = std::find(promoted->begin(), promoted->end(), name);
+                    if (named != promoted->end()) promoted->erase(named);
+                }
+                MoveTo(roster.mainSkaters, at, roster.scratchedSkaters);
+            }
     }
 
     void TopOrganisationCap() {
@@ -425,6 +444,74 @@ struct Pass {
         }
     }
 
+    // The user's club at the year end: one healthy player of the group from
+    // the club's own players joins the main squad, the strongest of its
+    // scratched list, else of its farm squad, else, when they may give one,
+    // one its farm clubs give up as the year end's other call-ups take them
+    // (no loans). An injured main player then leaves a squad the newcomer
+    // made too large. False when nobody came.
+    bool OwnSkaterUp(bool defence, bool fromFarmClubs, std::vector<std::string>& promoted) {
+        const int before = HealthyOfGroup(roster.mainSkaters, defence);
+        const auto strongest = [defence](const std::vector<FranchisePlayer>& list) {
+            return StrongestHealthy(list, defence);
+        };
+        if (!OwnReserveUp(roster.scratchedSkaters, roster.farmSkaters, roster.mainSkaters, strongest, promoted)) {
+            if (!fromFarmClubs) return false;
+            const size_t logged = franchise.transactions.size();
+            if (!PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, false))
+                return false;
+            NoteShortSquad(logged, defence ? kShortOfDefenceNote : kShortOfForwardNote);
+            promoted.push_back(roster.mainSkaters.back().player.name);
+        }
+        if (roster.mainSkaters.size() > static_cast<size_t>(kFullMainSkaters))
+            InjuredDown(roster.mainSkaters, roster.scratchedSkaters);
+        return HealthyOfGroup(roster.mainSkaters, defence) > before;
+    }
+    bool OwnGoalieUp(bool fromFarmClubs, std::vector<std::string>& promoted) {
+        const int before = HealthyGoalies(roster.mainGoalies);
+        const auto strongest = [](const std::vector<FranchiseGoalie>& list) { return StrongestHealthy(list); };
+        if (!OwnReserveUp(roster.scratchedGoalies, roster.farmGoalies, roster.mainGoalies, strongest, promoted)) {
+            if (!fromFarmClubs) return false;
+            const size_t logged = franchise.transactions.size();
+            if (!PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, false)) return false;
+            NoteShortSquad(logged, kShortOfGoalieNote);
+            promoted.push_back(roster.mainGoalies.back().player.name);
+        }
+        if (roster.mainGoalies.size() > kMaxMainGoalies) InjuredDown(roster.mainGoalies, roster.scratchedGoalies);
+        return HealthyGoalies(roster.mainGoalies) > before;
+    }
+    // The strongest fitting healthy player of the scratched list, else of the
+    // farm squad, moves to the main list; false when neither has one.
+    template <class List, class Strongest>
+    bool OwnReserveUp(List& scratched, List& farm, List& main, Strongest strongest,
+                      std::vector<std::string>& promoted) {
+        if (const size_t at = strongest(scratched); at != SIZE_MAX) {
+            promoted.push_back(scratched[at].player.name);
+            MoveTo(scratched, at, main);
+            return true;
+        }
+        const size_t at = strongest(farm);
+        if (at == SIZE_MAX) return false;
+        const std::string name = farm[at].player.name;
+        // Off the farm he needs a number free on the squads that dress.
+        if (!MovePlayerBetweenSquads(franchise, farm[at].player.key, club, Squad::Farm, club, Squad::Main).moved)
+            return false;
+        promoted.push_back(name);
+        return true;
+    }
+    template <class List>
+    static void InjuredDown(List& main, List& scratched) {
+        const auto hurt =
+            std::find_if(main.begin(), main.end(), [](const auto& entry) { return !IsHealthy(entry.injury); });
+        if (hurt != main.end()) MoveTo(main, static_cast<size_t>(hurt - main.begin()), scratched);
+    }
+    void NoteShortSquad(size_t logged, const char* note) {
+        for (size_t i = logged; i < franchise.transactions.size(); ++i) {
+            Transaction& t = franchise.transactions[i];
+            if (t.toClub == club && t.type == TransactionType::CallUp) t.notes = note;
+        }
+    }
+
     void BetterReservesUp() {
         for (bool defence : {false, true}) {
             // Every exchange raises the main squad's total overall, so this ends;
@@ -531,6 +618,29 @@ int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, co
                     CapSwitch capSwitch) {
     UsedNames names = NamesToAvoid(franchise, usedNames);
     return RepairRoster(franchise, affiliations, club, roster, day, coverInjuriesOnly, names, capSwitch, nullptr);
+}
+
+int DressUserClub(Franchise& franchise, const AffiliationMap& affiliations, int day, bool fromFarmClubs,
+                  std::vector<std::string>& promoted) {
+    const std::string club = franchise.playerTeam;
+    if (club.empty()) return 0;
+    const std::string known = LeagueForTeam(club);
+    UsedNames nobodyMinted;
+    Pass pass{franchise, affiliations, club, franchise.roster, day, true, nobodyMinted, CapSwitch::Off, nullptr,
+              known.empty() ? franchise.league : known, SeasonYear(franchise)};
+    pass.MainCrowding(&promoted);
+    for (const bool defence : {false, true})
+        while (HealthyOfGroup(franchise.roster.mainSkaters, defence) < (defence ? kDefenceNeed : kForwardNeed))
+            if (!pass.OwnSkaterUp(defence, fromFarmClubs, promoted)) {
+                ++pass.unmet;
+                break;
+            }
+    while (HealthyGoalies(franchise.roster.mainGoalies) < kGoalieNeed)
+        if (!pass.OwnGoalieUp(fromFarmClubs, promoted)) {
+            ++pass.unmet;
+            break;
+        }
+    return pass.unmet;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/franchiseTestWorld.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/marketTestWorld.h"
 #include "screens/market/faTargetsModel.h"
@@ -334,6 +335,27 @@ TEST(FaTargetsModel, AnEmptyPoolStillSortsAndConfirms) {
         EXPECT_FALSE(m.Handle(Pressed(idle)).openCard);
     EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::back)).confirm);
     EXPECT_TRUE(m.Targets().empty());
+}
+
+// The notice reads the squad the year end's first half leaves: a club full
+// by head count after the development but two forwards short has its
+// surplus defencemen scratched and room for skater marks, unless its own
+// reserves could dress it.
+TEST(FaTargetsModel, TheSquadNoticeAfterTheFirstHalfAgreesWithWhatTheClubCanDress) {
+    struct Case {
+        int farmClubForwards, ownFarmForwards;
+        const char* notice;
+    } cases[] = {{3, 0, "GOALIES FULL - ONLY SKATER MARKS WILL BID"},
+                 {0, 0, "GOALIES FULL - ONLY SKATER MARKS WILL BID"},
+                 {0, 2, "SQUAD FULL - NO BIDS WILL BE MADE"}};
+    for (const Case& c : cases) {
+        Franchise f = testworld::ShortOfForwardsAtTheYearEnd(c.farmClubForwards, c.ownFarmForwards);
+        f.freeAgentPool.mainSkaters = {PoolSkater(501, "Cole", 27, 72)};
+        testworld::FirstHalfOfTheYearEnd(f);
+        FaTargetsModel m(f);
+        m.BuildRows();
+        EXPECT_EQ(m.SquadNotice(), c.notice) << c.farmClubForwards << " " << c.ownFarmForwards;
+    }
 }
 
 TEST(FaTargetsModel, SquadNotices) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "franchise/development/franchiseOffSeasonCompletion.h"
+#include "franchise/franchiseTestWorld.h"
 #include "franchise/season/chosenStrategy.h"
 #include "screens/lineClub.h"
 #include "support/frameButtonsSupport.h"
@@ -351,6 +353,27 @@ TEST(LineCombinationsModel, BestLinesDressTheClubWheneverItsHealthyPlayersAllowI
         EXPECT_EQ(first, c.finding) << c.what;
         EXPECT_EQ(e.club.roster.mainSkaters.size(), c.mainSkaters) << c.what;
         EXPECT_NE(e.club.lines.goalies[1], 0u) << c.what;
+    }
+}
+
+// A club whose year end counted heads kept two forwards short on its main
+// squad while its other forwards waited below it, and BEST LINES read
+// "Cannot dress this roster" until they were called up by hand. After the
+// year end the automatic lines dress it.
+TEST(LineCombinationsModel, BestLinesDressAClubTheYearEndLeftShortOfForwards) {
+    struct Case {
+        const char* what;
+        int farmClub, ownFarm;
+    };
+    const Case cases[] = {{"forwards at the farm club", 3, 0}, {"forwards on its own farm squad", 0, 3}};
+    for (const Case& c : cases) {
+        Franchise f = testworld::ShortOfForwardsAtTheYearEnd(c.farmClub, c.ownFarm);
+        const PreparedOffSeason prepared = testworld::FirstHalfOfTheYearEnd(f);
+        CompleteFranchiseOffSeason(f, prepared, {}, {});
+        LineAssignment lines;
+        LineCombinationsModel model(f.roster, lines, "Anaheim", "anaheim", true, 0, "TOP_LEAGUE", &f);
+        model.BestLines();
+        EXPECT_EQ(model.StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID") << c.what;
     }
 }
 
