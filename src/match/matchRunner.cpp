@@ -7,6 +7,7 @@
 #include "engine/gameSettings.h"
 #include "league/leagueRules.h"
 #include "match/replay/matchDigest.h"
+#include "match/plays/playMath.h"
 #include "match/rinkModel.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkPeriods.h"
@@ -109,6 +110,17 @@ ExhibitionConfig PersonMatch(const std::string& home, const std::string& away, b
     config.userIsHome = personHome;
     config.slots.push_back(PlayerSlot{0, personHome, GameSettings().autoSwitch ? -1 : -2, 1, -1});
     return config;
+}
+
+SeatKeys RandomPersonKeys(std::uint64_t clockStart, std::uint64_t nowMs) {
+    const std::uint64_t window = (nowMs - clockStart) / 120u;
+    const std::uint32_t seed = play::LowBias32(static_cast<std::uint32_t>(clockStart) ^ 0x5EA7u);
+    const std::uint32_t pick = play::LowBias32(seed ^ static_cast<std::uint32_t>(window * 0x9E3779B9u)) % 10u;
+    SeatKeys k;
+    bool* const keys[10] = {&k.up,   &k.down,  &k.left,    &k.right,    &k.pass,
+                            &k.shoot, &k.burst, &k.utility, &k.linePrev, &k.lineNext};
+    *keys[pick] = true;
+    return k;
 }
 
 }  // namespace rink

@@ -96,4 +96,9 @@ ExhibitionConfig ComputerMatch(const std::string& home, const std::string& away)
 // following the puck or keeping his man as the auto-switch setting says).
 ExhibitionConfig PersonMatch(const std::string& home, const std::string& away, bool personHome);
 
+// The keys of a person who mashes them: one of the ten controls (four
+// directions and the six actions) held for each 120 ms from the clock
+// start, drawn from a seed of that start. Times in milliseconds.
+SeatKeys RandomPersonKeys(std::uint64_t clockStart, std::uint64_t nowMs);
+
 }  // namespace rink

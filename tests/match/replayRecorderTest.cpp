@@ -6,6 +6,7 @@
 #include "net/netSnapshot.h"
 #include "replayFixture.h"
 #include "match/replay/replay.h"
+#include "match/replay/replayBrowser.h"
 #include "match/replay/snapshotFrame.h"
 #include "match/officiating/fights.h"
 #include "match/replay/replayRecorder.h"
@@ -105,6 +106,43 @@ TEST(ReplayRecorder, EventsEveryFiveSecondsCloseAfterThirtyAndKeepTheLastThirty)
     EXPECT_GT(replay.frames.back().timeMs - first, 29999u);
     EXPECT_LE(replay.frames.back().timeMs - replay.frames.front().timeMs, 30000u);
     EXPECT_LE(replay.frames.size(), 910u);
+}
+
+TEST(ReplayRecorder, AReplayClosedForItsLengthKeepsTheEventThatOpenedIt) {
+    // Closed just over 30 s after its first event and cut to its last 30 s,
+    // the replay lost the frame of that event: a hit opened it, and its row
+    // read a bare "HIT", with no time and nobody in it.
+    struct Case {
+        std::uint8_t kind;
+        const char* headline;
+    };
+    const Case cases[] = {{2, "A. Hitter HIT B. Victim"}, {1, "A. Hitter GOAL B. Victim"}, {3, "FIGHT"}};
+    for (const Case& c : cases) {
+        rink::ReplayRecorder r;
+        std::uint32_t t = 0;
+        Feed(r, t, 310);
+        const std::uint32_t first = t;
+        r.MarkEvent(c.kind, c.kind == 3 ? "" : "Aaa Hitter", c.kind == 3 ? "" : "Bbb Victim");
+        int events = 1;
+        while (r.pendingActive) {
+            Feed(r, t, 152);  // about 5 s
+            if (!r.pendingActive) break;
+            r.MarkEvent(0, "Ccc Shooter", "Ddd Goalie");
+            ++events;
+        }
+        ASSERT_EQ(r.completed.size(), 1u);
+        const rink::Replay& replay = r.completed[0];
+        ASSERT_GT(replay.frames.back().timeMs - first, 29999u) << "closed for its length";
+        EXPECT_LE(replay.frames.back().timeMs - replay.frames.front().timeMs, 30000u);
+        int marked = 0;
+        for (const rink::ReplayFrame& f : replay.frames) marked += static_cast<int>(f.markers.size());
+        EXPECT_EQ(marked, events) << int(c.kind);
+        ASSERT_FALSE(replay.frames.front().markers.empty()) << int(c.kind);
+        EXPECT_EQ(replay.frames.front().markers.front().kind, c.kind);
+        const ui::ReplayRowCells cells = ui::ReplayListCells(replay);
+        EXPECT_EQ(cells.what, c.headline);
+        EXPECT_FALSE(cells.when.empty()) << int(c.kind);
+    }
 }
 
 TEST(ReplayRecorder, The65thReplayDropsTheFirst) {

@@ -32,7 +32,6 @@
 #include "engine/strictNumber.h"
 #include "league/leagueRules.h"
 #include "match/matchRunner.h"
-#include "match/plays/playMath.h"
 #include "match/lanMatch.h"
 #include "match/teamTallies.h"
 #include "match/rinkModel.h"
@@ -70,19 +69,6 @@ struct Match {
     std::uint64_t clockStart = 0;
 };
 
-// The held keys of a random person: one of the ten controls (four
-// directions and the six actions) for each 120 ms from the clock start.
-rink::SeatKeys RandomKey(std::uint64_t clockStart, std::uint64_t nowMs) {
-    const std::uint64_t window = (nowMs - clockStart) / 120u;
-    const std::uint32_t seed = play::LowBias32(static_cast<std::uint32_t>(clockStart) ^ 0x5EA7u);
-    const std::uint32_t pick = play::LowBias32(seed ^ static_cast<std::uint32_t>(window * 0x9E3779B9u)) % 10u;
-    rink::SeatKeys k;
-    bool* const keys[10] = {&k.up,   &k.down,  &k.left,    &k.right,    &k.pass,
-                            &k.shoot, &k.burst, &k.utility, &k.linePrev, &k.lineNext};
-    *keys[pick] = true;
-    return k;
-}
-
 Person gPerson;
 
 GameRow PlayOne(const Match& match) {
@@ -92,7 +78,9 @@ GameRow PlayOne(const Match& match) {
     options.clockStartMs = match.clockStart;
     if (gPerson.play == PersonPlay::Idle) options.personKeys = [](std::uint64_t) { return rink::SeatKeys{}; };
     if (gPerson.play == PersonPlay::Random)
-        options.personKeys = [start = match.clockStart](std::uint64_t now) { return RandomKey(start, now); };
+        options.personKeys = [start = match.clockStart](std::uint64_t now) {
+            return rink::RandomPersonKeys(start, now);
+        };
     const ExhibitionConfig config = gPerson.play == PersonPlay::None
                                         ? rink::ComputerMatch(match.home, match.away)
                                         : rink::PersonMatch(match.home, match.away, gPerson.home);

@@ -79,7 +79,9 @@ struct ReplayRecorder {
     // Joins an event into the replay being captured, or opens a new one that
     // starts with the ring. Ignored before the first frame.
     void MarkEvent(std::uint8_t kind, const std::string& participantA, const std::string& participantB);
-    // Closes the replay being captured, trimmed to its last 30 s, into completed.
+    // Closes the replay being captured, trimmed to its last 30 s, into
+    // completed; the events on the frames trimmed off stay, on the first
+    // frame kept.
     void FinishPending();
 };
 

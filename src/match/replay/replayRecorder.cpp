@@ -6,6 +6,8 @@
 #include "match/rinkModel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "net/netSnapshot.h"
 #include "match/replay/snapshotFrame.h"
@@ -90,6 +92,17 @@ void ReplayRecorder::FinishPending() {
     std::vector<ReplayFrame>& frames = pending.frames;
     std::size_t drop = 0;
     while (frames.size() - drop >= 2 && frames.back().timeMs - frames[drop].timeMs > kLongestSpanMs) ++drop;
+    // A replay closed for its length is just over 30 s past its first event,
+    // so the cut always takes the frame that event sits on: its markers move
+    // onto the first frame kept, ahead of that frame's own, or the replay
+    // would lose the event it was opened for and its row its name and time.
+    std::vector<ReplayMarker> carried;
+    for (std::size_t i = 0; i < drop; ++i)
+        for (ReplayMarker& m : frames[i].markers) carried.push_back(std::move(m));
+    if (!carried.empty()) {
+        std::vector<ReplayMarker>& kept = frames[drop].markers;
+        kept.insert(kept.begin(), std::make_move_iterator(carried.begin()), std::make_move_iterator(carried.end()));
+    }
     frames.erase(frames.begin(), frames.begin() + static_cast<std::ptrdiff_t>(drop));
     completed.push_back(std::move(pending));
     while (completed.size() > kKeptReplays) completed.erase(completed.begin());
