@@ -59,8 +59,3 @@ void LayOutRink(RinkGeometry& rink, int width, int height) {
     rink.rinkOffsetX = std::max((w - rink.rinkPixelWidth) / 2.0f, 0.0f);
     rink.cameraY = std::max(std::min(rink.rinkPixelHeight - h, rink.rinkImageHeight * scale / 2.0f - h / 2.0f), 0.0f);
 }
-
-float CameraTopReserveFor(const RinkGeometry& rink, int coverPixels, float headPixels) {
-    const float head = rink.iceTopY * rink.renderScale[1] - std::max(0.0f, headPixels);
-    return std::max(0.0f, static_cast<float>(coverPixels) - head);
-}

@@ -27,6 +27,22 @@ inline constexpr const char* kRinkImagePath = "./assets/gfx/rinks/rink.png";
 inline constexpr const char* kIntlRinkImagePath = "./assets/gfx/rinks/rink-intl.png";
 inline constexpr float kIntlWidthScale = 612.0f / 520.0f;
 
+// How a screen that lays panels over the top and the bottom of the view lets
+// the camera frame the rink, in window pixels; all 0 headless, where the
+// camera keeps within the rink image and centres the puck.
+struct CameraFrame {
+    // How far the camera may scroll above the rink's top and below its
+    // bottom, so that a skater at the end boards stands clear of the panels.
+    float topReserve = 0.0f;
+    float bottomReserve = 0.0f;
+    // How far the puck may move from the middle of the view toward the far
+    // end while the camera still holds an end in view, so that the play
+    // behind a net is not left under the panels when the puck is out in
+    // the slot.
+    float topHold = 0.0f;
+    float bottomHold = 0.0f;
+};
+
 // Every member below belongs to the match record; the defaults are the North
 // American rink at width scale 1 before the screen is known.
 struct RinkGeometry {
@@ -59,17 +75,8 @@ struct RinkGeometry {
     float rinkPixelHeight = 0.0f;
     float rinkOffsetX = 0.0f;
     float cameraY = 0.0f;  // vertical scroll in screen pixels
-    // Pixels the camera may scroll above the rink's top edge, so that a
-    // skater at the top boards stands clear of what the screen lays over the
-    // top of the ice; 0 headless.
-    float cameraTopReserve = 0.0f;
+    CameraFrame cameraFrame;
 };
-
-// The scroll above the rink's top a screen needs when its top coverPixels
-// rows are covered and a skater reaches headPixels above the point he
-// stands on: enough for one standing at the top of the ice to show whole
-// below the cover; never negative.
-float CameraTopReserveFor(const RinkGeometry& rink, int coverPixels, float headPixels);
 
 // The size, image and boards of a rink type; any value other than
 // International is the North American rink.

@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "match/replay/replayRecorder.h"
 #include "match/lanHost.h"
+#include "match/rinkCamera.h"
 #include "match/rinkCelebration.h"
 #include "match/rinkMatchAudio.h"
 #include "match/rinkPeriods.h"
@@ -137,11 +138,7 @@ void UpdateCamera(RinkModel& match) { rink::UpdateCameraOn(match, match.world.pu
 namespace rink {
 
 void UpdateCameraOn(RinkModel& match, float y) {
-    const float view = static_cast<float>(match.setup.screenHeight);
-    // The lower bound wins when the rink image is shorter than the view; it
-    // lies above the rink's top by what the screen covers there.
-    match.cameraY = std::max(-std::max(0.0f, match.cameraTopReserve),
-                             std::min(match.rinkPixelHeight - view, y * match.renderScale[1] - view / 2.0f));
+    match.cameraY = CameraScrollFor(match, static_cast<float>(match.setup.screenHeight), y);
 }
 
 void ApplyUnattendedRules(RinkModel& match) {

@@ -8,6 +8,7 @@
 
 #include "matchFixture.h"
 #include "match/overlays/hudLayout.h"
+#include "match/rinkCamera.h"
 #include "match/rinkUpdate.h"
 
 namespace {
@@ -64,14 +65,36 @@ TEST(HudLayout, TheLayerCoversTheBarTheLineChipsAndTheFlanks) {
     EXPECT_EQ(hud::HudBottom(hidden, true, 33, 19, 1920, 1080), 4 + 16 + 7 * 19);
 }
 
+TEST(HudLayout, TheLayerCoversThePenaltyChipsAtTheBottom) {
+    const Skin skins[] = {{"Broadcast", DefaultHudTheme()}, {"Minimal", MinimalHudTheme()},
+                          {"Classic", ClassicHudTheme()}};
+    for (const Skin& skin : skins) {
+        SCOPED_TRACE(skin.name);
+        // The chips of 30 design pixels hang 52 above the window's bottom.
+        EXPECT_EQ(hud::HudFloorRows(skin.theme, true, 33, 1920, 1080), 52 + 30);
+        EXPECT_EQ(hud::HudFloorRows(skin.theme, true, 22, 1280, 720), 35 + 20);
+        EXPECT_EQ(hud::HudFloorRows(skin.theme, false, 33, 1920, 1080), 0);  // a drill shows none
+    }
+    HudTheme t = DefaultHudTheme();
+    t.penaltyHome.visible = false;
+    EXPECT_EQ(hud::HudFloorRows(t, true, 33, 1920, 1080), 82);  // the other side's chip still covers
+    t.penaltyAway.visible = false;
+    EXPECT_EQ(hud::HudFloorRows(t, true, 33, 1920, 1080), 0);
+    // A skin that hangs its chips from the top covers nothing at the bottom.
+    HudTheme top = DefaultHudTheme();
+    top.penaltyAway.rect = {static_cast<std::int32_t>(HudAnchor::TopLeft), 14, 200, 200, 30};
+    top.penaltyHome.rect = {static_cast<std::int32_t>(HudAnchor::TopRight), -14, 200, 200, 30};
+    EXPECT_EQ(hud::HudFloorRows(top, true, 33, 1920, 1080), 0);
+}
+
 class HudCamera : public matchfixture::MatchTest {};
 
 TEST_F(HudCamera, ASkaterAtTheTopBoardsStandsClearOfTheLayer) {
     auto m = Build(CpuConfig());
     const int cover = 179;
     const float head = 126.0f;
-    m->cameraTopReserve = CameraTopReserveFor(*m, cover, head);
-    ASSERT_GT(m->cameraTopReserve, 0.0f);
+    m->cameraFrame.topReserve = CameraTopReserveFor(*m, cover, head);
+    ASSERT_GT(m->cameraFrame.topReserve, 0.0f);
     rink::UpdateCameraOn(*m, m->iceTopY);
     const float headTop = m->iceTopY * m->renderScale[1] - head - m->cameraY;
     EXPECT_GE(headTop, static_cast<float>(cover) - 0.5f);
@@ -80,7 +103,7 @@ TEST_F(HudCamera, ASkaterAtTheTopBoardsStandsClearOfTheLayer) {
     rink::UpdateCameraOn(*m, m->centerY);
     const float middle = m->centerY * m->renderScale[1] - static_cast<float>(m->setup.screenHeight) / 2.0f;
     EXPECT_FLOAT_EQ(m->cameraY, middle);
-    m->cameraTopReserve = 0.0f;
+    m->cameraFrame.topReserve = 0.0f;
     rink::UpdateCameraOn(*m, m->iceTopY);
     EXPECT_FLOAT_EQ(m->cameraY, 0.0f);
     // A cover the top of the ice already clears needs nothing.

@@ -1,13 +1,16 @@
 // The name tags over the ice: a person's own skater is tagged with his
 // number, never as the computer's, whichever side he plays; the computer's
 // carrier is tagged only while the home side has nobody; and a tag at the
-// boards stays whole inside the window.
+// boards stays whole inside the window, off the heads-up panels.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/hudTheme.h"
 #include "matchFixture.h"
+#include "match/overlays/hudLayout.h"
 #include "match/overlays/skaterTags.h"
 #include "match/rinkLifecycle.h"
 
@@ -76,6 +79,67 @@ TEST(SkaterTags, ATagAtTheBoardsLiesWholeInsideTheWindow) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(rink::TagBox(c.centreX, c.top, 200, 30, 10, 1920, 1080), c.box) << c.centreX << "," << c.top;
+}
+
+TEST(SkaterTags, ATagKeepsOffTheHeadsUpPanels) {
+    // A 1920 x 1080 window whose layer covers the top 179 rows, with the
+    // away side's penalty chip in the bottom-left corner.
+    const hud::Box band{0, 0, 1920, 179};
+    const hud::Box chip{14, 998, 420, 45};
+    const std::vector<hud::Box> covers{band, chip};
+    struct Case {
+        const char* what;
+        hud::Box tag;
+        hud::Box placed;
+    };
+    const Case cases[] = {
+        {"clear of both", {800, 500, 220, 30}, {800, 500, 220, 30}},
+        {"on the chip at the bottom edge", {0, 1050 - 20, 220, 30}, {0, 998 - 30, 220, 30}},
+        {"touching the chip's top", {300, 970, 220, 30}, {300, 968, 220, 30}},
+        {"beside the chip", {600, 1050, 220, 30}, {600, 1050, 220, 30}},
+        {"under the scoreboard's rows", {900, 100, 220, 30}, {900, 179, 220, 30}},
+        {"over the top edge, under the layer", {900, -20, 220, 30}, {900, -30, 220, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const hud::Box placed = rink::TagClearOf(c.tag, covers, 1080);
+        EXPECT_EQ(placed, c.placed);
+        if (placed.y >= 0) {
+            for (const hud::Box& cover : covers) EXPECT_FALSE(hud::Overlaps(placed, cover));
+        }
+    }
+    // Over the top edge with nothing there it leaves with its skater as before.
+    EXPECT_EQ(rink::TagClearOf(hud::Box{900, -20, 220, 30}, {chip}, 1080), (hud::Box{900, -20, 220, 30}));
+    // Panels stacked under each other: the tag ends below the lowest it met.
+    const std::vector<hud::Box> stacked{{0, 0, 1920, 128}, {480, 128, 300, 50}};
+    EXPECT_EQ(rink::TagClearOf(hud::Box{500, 100, 220, 30}, stacked, 1080), (hud::Box{500, 178, 220, 30}));
+}
+
+TEST(SkaterTags, ATagAtTheWindowsEdgeNeverLiesOnAPenaltyChip) {
+    // A person's skater at either bottom corner, in view or out of it below,
+    // on every window size the game opens, with the longest chip a penalty
+    // fits in.
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1600, 900}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const HudTheme t = DefaultHudTheme();
+        const hud::Box bar = hud::Resolve(t.bar.rect, w, h);
+        const int font = 28 * h / 1080 * 6 / 5;
+        const int longest = w / 2 - hud::Scale(40, h) - hud::Scale(24, h);
+        const std::vector<hud::Box> chips{hud::ChipBox(t.penaltyAway, bar, longest, font, h, w),
+                                          hud::ChipBox(t.penaltyHome, bar, longest, font, h, w)};
+        for (const int centre : {0, w / 4, w - w / 4, w}) {
+            for (int top = h - h / 6; top <= h + 40; top += 5) {
+                SCOPED_TRACE(std::to_string(centre) + "," + std::to_string(top));
+                const hud::Box edge = rink::TagBox(centre, top, 240, font, 6, w, h);
+                const hud::Box placed = rink::TagClearOf(edge, chips, h);
+                for (const hud::Box& c : chips) EXPECT_FALSE(hud::Overlaps(placed, c));
+                EXPECT_GE(placed.y, 0);
+                EXPECT_LE(placed.y + placed.h, h);
+                EXPECT_GE(placed.x, 0);
+                EXPECT_LE(placed.x + placed.w, w);
+            }
+        }
+    }
 }
 
 }  // namespace

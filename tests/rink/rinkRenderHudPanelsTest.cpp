@@ -16,7 +16,10 @@
 #include "rinkScreenFixture.h"
 #include "rink/draw/hudDraw.h"
 #include "match/overlays/hudResolve.h"
+#include "match/overlays/skaterTags.h"
+#include "match/rinkUpdate.h"
 #include "rink/screen/rinkState.h"
+#include "ui/palette.h"
 #include "ui/blendedFills.h"
 #include "ui/textDraw.h"
 
@@ -218,6 +221,77 @@ TEST_P(HudPanelsRenderTest, PenaltyChipsPaintOnlyWhileSomeoneSitsInTheBox) {
     Ground();
     s->RenderPenaltyHud();
     EXPECT_EQ(Painted(SDL_Rect{0, 0, W(), top}).changed, 0);
+}
+
+TEST_P(HudPanelsRenderTest, TheCameraKeepsTheEndBoardsClearOfTheLayerWhileThePuckIsInTheSlot) {
+    RinkState* s = Open();
+    RinkModel& m = s->Model();
+    ASSERT_GT(s->hudTopRows, 0);
+    BoxSomeone(s);
+    const std::vector<RinkState::PenaltyChip> chips = s->PenaltyChips();
+    ASSERT_FALSE(chips.empty());
+    int floorTop = H();
+    for (const RinkState::PenaltyChip& chip : chips) floorTop = std::min(floorTop, chip.box.y);
+    const float scale = m.renderScale[1];
+    // The puck out between the faceoff dots: a skater at the boards behind
+    // the net stands whole below the scoreboard's rows at the top end, and
+    // above the penalty chips at the bottom end.
+    m.world.puck.pos = {m.centerX, m.endDots[0].pos.y + 20.0f};
+    rink::UpdateCamera(m);
+    EXPECT_GE((m.iceTopY + 8.0f) * scale - m.cameraY - s->SkaterHeadPixels(), static_cast<float>(s->hudTopRows));
+    m.world.puck.pos = {m.centerX, m.endDots[2].pos.y - 20.0f};
+    rink::UpdateCamera(m);
+    EXPECT_LE((m.iceBottomY - 8.0f) * scale - m.cameraY + s->SkaterFootPixels(), static_cast<float>(floorTop));
+}
+
+TEST_P(HudPanelsRenderTest, APersonsNameTagAtTheBottomCornersNeverLiesOnAPenaltyChip) {
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = "Keyboard";
+    auto* s = new RinkState(Context(W(), H()), cfg, RinkType::NorthAmerican);
+    machine_.changeState(s);
+    RinkModel& m = s->Model();
+    m.intro.introOpen = false;
+    for (bool home : {true, false})
+        for (int i = 0; i < 5; ++i) rink::SkatersOf(m.world, home)[i].pos = {-500.0f, -500.0f};
+    m.world.puck.pos = {-500.0f, -500.0f};
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font";
+    const std::vector<rink::SkaterTag> tags = rink::SkaterTags(m);
+    ASSERT_EQ(tags.size(), 1u);
+    // A skater of each side in the box, none of them the person's.
+    const int boxed = (tags[0].index + 1) % 5;
+    m.world.officiating.homeBox.entries.push_back(BoxedPenalty{boxed, 95.0f, false, false});
+    m.world.officiating.awayBox.entries.push_back(BoxedPenalty{boxed, 8.0f, false, false});
+    const std::vector<RinkState::PenaltyChip> chips = s->PenaltyChips();
+    ASSERT_EQ(chips.size(), 2u);
+    OnIceSkater& own = rink::SkatersOf(m.world, tags[0].side)[tags[0].index];
+    // The tag's letters, wherever they land: the ink no other drawing uses.
+    std::vector<Uint32> px(static_cast<std::size_t>(W()) * H());
+    const auto inkIn = [&](const hud::Box& r) {
+        int n = 0;
+        for (int y = std::max(0, r.y); y < std::min(H(), r.y + r.h); ++y)
+            for (int x = std::max(0, r.x); x < std::min(W(), r.x + r.w); ++x) {
+                const Uint32 v = px[static_cast<std::size_t>(y) * W() + x];
+                n += (v >> 24) == ui::kSkaterTag.r && ((v >> 16) & 255) == ui::kSkaterTag.g &&
+                     ((v >> 8) & 255) == ui::kSkaterTag.b;
+            }
+        return n;
+    };
+    int drawn = 0;
+    // His skater in either bottom corner, from well inside the view to out
+    // of it below, the camera at the bottom end.
+    m.cameraY = m.rinkPixelHeight - static_cast<float>(H());
+    const hud::Box bottom{0, H() - H() / 4, W(), H() / 4};
+    for (const float x : {m.boxLineX + 8.0f, m.benchLineX - 8.0f}) {
+        for (int row = H() - H() / 5; row <= H() + H() / 10; row += H() / 90) {
+            own.pos = {x, (static_cast<float>(row) + m.cameraY) / m.renderScale[1]};
+            Ground();
+            s->RenderSkaters();
+            ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, px.data(), W() * 4), 0);
+            drawn += inkIn(bottom) > 0;
+            for (const RinkState::PenaltyChip& chip : chips) EXPECT_EQ(inkIn(chip.box), 0) << x << "," << row;
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_P(HudPanelsRenderTest, FlankPanelsKeepToWideWindowsUnlessTheSkinAllowsAny) {

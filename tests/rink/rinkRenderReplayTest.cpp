@@ -14,6 +14,7 @@
 #include "match/replay/replayView.h"
 #include "rink/screen/rinkState.h"
 #include "match/replay/replayRecorder.h"
+#include "match/rinkCamera.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ protected:
     static constexpr glm::vec2 kLive{400.0f, 240.0f};
     static constexpr glm::vec2 kReplayedPuck{60.0f, 600.0f};
     static constexpr float kLiveCamera = 40.0f;
-    static constexpr float kReplayCamera = 718.0f - kH;
+    // The camera on the replayed puck: at the lower end, as far past the
+    // rink image's bottom as the screen's penalty chips need.
+    float replayCamera_ = 0.0f;
 
     void SetUp() override {
         MatchTest::SetUp();
@@ -65,6 +68,8 @@ protected:
         for (int i = 0; i < 4; ++i) rink::RecordReplayFrame(s->Model(), 0.034f);
         replay_ = rink::ReplaysForViewer(s->Model(), 1234);
         EXPECT_FALSE(replay_.empty());
+        replayCamera_ = CameraScrollFor(s->Model(), static_cast<float>(kH), kReplayedPuck.y);
+        EXPECT_GE(replayCamera_, 718.0f - kH);
 
         s->Model().world.skaters.home[0].pos = kLive;
         s->Model().world.puck.pos = {-500.0f, -500.0f};
@@ -122,13 +127,13 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     View(s, replay_);
     rink::LiveWorldSave probe;
     ASSERT_TRUE(rink::ApplyReplayFrame(s->Screen(), s->Model(), probe));
-    EXPECT_EQ(s->Model().cameraY, kReplayCamera);
+    EXPECT_EQ(s->Model().cameraY, replayCamera_);
     rink::RestoreLiveWorld(s->Model(), probe);
 
     Draw(s);
     // The stick-up pose has no image here, so the white sprite also shows
     // the replay drew the skater in play, not in the live celebration.
-    EXPECT_TRUE(SpriteAt(kReplayed, kReplayCamera));
+    EXPECT_TRUE(SpriteAt(kReplayed, replayCamera_));
     EXPECT_FALSE(SpriteAt(kLive, kLiveCamera));
 
     // The live match, drawn the same way while the list shows, differs.
@@ -139,7 +144,7 @@ TEST_F(RinkRenderReplay, TheViewedFrameDrawsTheReplayedSkaterWithItsSpriteAndCam
     s->Model().celebration.celebrating = false;  // the scorer in play, so the live sprite shows
     Draw(s);
     EXPECT_TRUE(SpriteAt(kLive, kLiveCamera));
-    EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera));
+    EXPECT_FALSE(SpriteAt(kReplayed, replayCamera_));
 }
 
 TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
@@ -157,7 +162,7 @@ TEST_F(RinkRenderReplay, AfterTheFrameTheLiveMatchIsExactlyAsItWas) {
 
     View(s, replay_);
     Draw(s);
-    ASSERT_TRUE(SpriteAt(kReplayed, kReplayCamera));  // the replay did apply
+    ASSERT_TRUE(SpriteAt(kReplayed, replayCamera_));  // the replay did apply
 
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(s->Model().world.skaters.home[i].pos, home[i].pos) << i;
@@ -202,7 +207,7 @@ TEST_F(RinkRenderReplay, AFrameThatDoesNotDecodeShowsTheLiveMatch) {
         View(s, broken);
         Draw(s);
         EXPECT_TRUE(SpriteAt(kLive, kLiveCamera)) << c.what;
-        EXPECT_FALSE(SpriteAt(kReplayed, kReplayCamera)) << c.what;
+        EXPECT_FALSE(SpriteAt(kReplayed, replayCamera_)) << c.what;
         EXPECT_EQ(s->Model().cameraY, kLiveCamera) << c.what;
         EXPECT_EQ(s->Model().world.skaters.home[0].pos, kLive) << c.what;
     }

@@ -87,4 +87,18 @@ std::int32_t HudBottom(const HudTheme& theme, bool withBar, int lineFontHeight, 
     return Clamp32(std::max<std::int64_t>(0, bottom));
 }
 
+std::int32_t HudFloorRows(const HudTheme& theme, bool withBar, int penaltyFontHeight, int width, int height) {
+    if (!withBar || height <= 0) return 0;
+    const Box bar = Resolve(theme.bar.rect, width, height);
+    std::int64_t rows = 0;
+    for (const HudPanel* chip : {&theme.penaltyAway, &theme.penaltyHome}) {
+        if (!PanelShown(*chip, width)) continue;
+        const Box b = ChipBox(*chip, bar, 0, penaltyFontHeight, height, width);
+        // A chip the skin hangs from the top lies in the rows above.
+        if (2LL * b.y + b.h < height) continue;
+        rows = std::max<std::int64_t>(rows, static_cast<std::int64_t>(height) - b.y);
+    }
+    return Clamp32(std::clamp<std::int64_t>(rows, 0, height));
+}
+
 }  // namespace hud

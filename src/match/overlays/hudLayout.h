@@ -1,7 +1,8 @@
 // Where the heads-up layer's chips land, without a renderer: a chip's box for
 // its text, tall enough to hold the text; the banners stacked below the line
 // chips so that no banner covers them; and how far down the top of the
-// screen the layer reaches, which the camera keeps the ice clear of.
+// screen and up its bottom the layer reaches, which the camera keeps the
+// ends of the ice clear of.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,12 @@ Box FlankPlate(const HudPanel& panel, int lineHeight, int rows, int width, int h
 // in a drill, which shows only the flank panels).
 std::int32_t HudBottom(const HudTheme& theme, bool withBar, int lineFontHeight, int flankLineHeight, int width,
                        int height);
+
+// Window pixels of the rows the heads-up layer covers at the bottom of the
+// screen: from the top of the higher penalty chip (a text of
+// penaltyFontHeight pixels) that the skin lays in the lower half of the
+// window down to the window's bottom; 0 in a drill (withBar off), which
+// shows no penalty chip.
+std::int32_t HudFloorRows(const HudTheme& theme, bool withBar, int penaltyFontHeight, int width, int height);
 
 }  // namespace hud

@@ -29,6 +29,12 @@ std::size_t CodePointBytes(const std::string& text, std::size_t i) {
 
 }  // namespace
 
+bool Overlaps(const Box& a, const Box& b) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    const std::int64_t ax = a.x, ay = a.y, bx = b.x, by = b.y;
+    return ax < bx + b.w && bx < ax + a.w && ay < by + b.h && by < ay + a.h;
+}
+
 std::int32_t Scale(std::int64_t v, int height) {
     v = v < kMin ? kMin : (v > kMax ? kMax : v);
     if (height <= 0) return Saturate(v);

@@ -21,6 +21,9 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+// Whether two rectangles share a pixel; an empty one shares none.
+bool Overlaps(const Box& a, const Box& b);
+
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;

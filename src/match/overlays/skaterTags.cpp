@@ -61,4 +61,25 @@ hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, in
     return hud::Box{x, y, w, h};
 }
 
+hud::Box TagClearOf(hud::Box tag, const std::vector<hud::Box>& covers, int height) {
+    if (tag.y < 0) {
+        for (const hud::Box& c : covers)
+            if (hud::Overlaps(tag, c)) return hud::Box{tag.x, -tag.h, tag.w, tag.h};
+        return tag;
+    }
+    // Moving off one panel may land the tag on the next (the line chips hang
+    // under the bar): a pass for each panel settles any stack of them.
+    for (std::size_t pass = 0; pass <= covers.size(); ++pass) {
+        bool moved = false;
+        for (const hud::Box& c : covers) {
+            if (!hud::Overlaps(tag, c)) continue;
+            const bool hangsFromTop = 2LL * c.y + c.h < height;
+            tag.y = hangsFromTop ? c.y + c.h : c.y - tag.h;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return tag;
+}
+
 }  // namespace rink

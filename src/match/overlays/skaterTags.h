@@ -29,4 +29,12 @@ std::vector<SkaterTag> SkaterTags(const RinkModel& match);
 // height window; over the top it goes out of view with its skater.
 hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, int width, int height);
 
+// The tag's plate moved clear of the heads-up panels over the window (covers,
+// in a window height pixels high): below a panel that hangs in the upper
+// half, above one that stands in the lower half, so that a tag never lies
+// under the scoreboard's rows nor a penalty chip at the bottom. A tag gone
+// over the top edge with its skater goes out of view whole rather than
+// leave a sliver under a panel.
+hud::Box TagClearOf(hud::Box tag, const std::vector<hud::Box>& covers, int height);
+
 }  // namespace rink

@@ -91,7 +91,9 @@ void RinkState::RenderLineHud() {
     }
 }
 
-void RinkState::RenderPenaltyHud() {
+std::vector<RinkState::PenaltyChip> RinkState::PenaltyChips() const {
+    std::vector<PenaltyChip> chips;
+    if (model_.setup.practiceDrill != 0) return chips;
     const int W = logicalWidth(), H = logicalHeight();
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
     const hud::Box bar = hud::Resolve(screen_.hud.bar.rect, W, H);
@@ -103,12 +105,31 @@ void RinkState::RenderPenaltyHud() {
         const std::string label = rink::AbbrOf(model_.setup, side);
         const hud::ToneText t = hud::PenaltyChipText(label, boxed);
         TTF_Font* font = fonts.For(panel.text.font);
-        const std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
-        SDL_Texture* image = PanelImage(store_, panel);
-        DrawHudChip(renderer_, hudFills, panel, bar, image, font, fitted,
-                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip,
-                    RgbOf(side ? screen_.homeHudColor : screen_.awayHudColor), H, W);
+        std::string fitted = hud::FitWidth(t.text, W / 2 - hud::Scale(40, H), MeasureWith(font));
+        if (fitted.empty()) continue;
+        const hud::Box chip =
+            hud::ChipBox(panel, bar, font != nullptr ? TextWidth(font, fitted) : 0, FontHeight(font), H, W);
+        chips.push_back(PenaltyChip{side, std::move(fitted),
+                                    t.tone == hud::Tone::Expiring ? ToneColour(t.tone) : ui::kPenaltyChip, chip});
     }
+    return chips;
+}
+
+void RinkState::RenderPenaltyHud() {
+    const int H = logicalHeight();
+    const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
+    for (const PenaltyChip& chip : PenaltyChips()) {
+        const HudPanel& panel = chip.side ? screen_.hud.penaltyHome : screen_.hud.penaltyAway;
+        DrawHudChipAt(renderer_, hudFills, panel, chip.box, PanelImage(store_, panel), fonts.For(panel.text.font),
+                      chip.text, chip.ink, RgbOf(chip.side ? screen_.homeHudColor : screen_.awayHudColor), H);
+    }
+}
+
+std::vector<hud::Box> RinkState::TagCovers() const {
+    std::vector<hud::Box> covers;
+    if (hudTopRows > 0) covers.push_back(hud::Box{0, 0, logicalWidth(), hudTopRows});
+    for (const PenaltyChip& chip : PenaltyChips()) covers.push_back(chip.box);
+    return covers;
 }
 
 void RinkState::RenderFlankHud() {

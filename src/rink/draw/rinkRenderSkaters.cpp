@@ -4,6 +4,7 @@
 // with his feet 18 texels above the cell's bottom.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/assetStore.h"
 #include "league/jerseyRegistry.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr float kTexelScale = 0.9f;   // pixels per texel per view unit
 constexpr float kFeetTexels = 18.0f;  // feet above the cell's bottom
 constexpr float kSkaterCellTexels = 56.0f;  // the height of a skater sprite's cell
+constexpr float kBladeTexels = 8.0f;        // how far the blade and the shadow reach below the feet
 
 }  // namespace
 
@@ -112,15 +114,21 @@ float RinkState::SkaterHeadPixels() const {
     return (kSkaterCellTexels - kFeetTexels) * model_.renderScale[1] * model_.spriteScale * kTexelScale;
 }
 
-void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text) {
+float RinkState::SkaterFootPixels() const {
+    return kBladeTexels * model_.renderScale[1] * model_.spriteScale * kTexelScale;
+}
+
+void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text, const std::vector<hud::Box>& covers) {
     TTF_Font* font = hudFonts[0];
     if (font == nullptr || text.empty()) return;
     const int cx = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
     const int sy = static_cast<int>(s.pos.y * model_.renderScale[1] - model_.cameraY);
     const int top = sy + static_cast<int>(model_.renderScale[1] * 32.0f * model_.spriteScale * kTexelScale * 0.75f);
-    // Whole inside the window at the boards, on a plate that reads on the ice.
-    const hud::Box tag = rink::TagBox(cx, top, TextWidth(font, text), FontHeight(font), S(6), logicalWidth(),
-                                      logicalHeight());
+    // Whole inside the window at the boards, off the heads-up panels, on a
+    // plate that reads on the ice.
+    const hud::Box tag = rink::TagClearOf(
+        rink::TagBox(cx, top, TextWidth(font, text), FontHeight(font), S(6), logicalWidth(), logicalHeight()), covers,
+        logicalHeight());
     FillRectBlended(renderer_, SDL_Rect{tag.x, tag.y, tag.w, tag.h}, ui::kPanelShade);
     ::DrawTextA(renderer_, font, text, tag.x + S(6), tag.y, ui::kSkaterTag);
 }
@@ -234,6 +242,10 @@ void RinkState::RenderSkaters() {
             if (rink::SkatersOf(model_.world, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
                 DrawPokeStick(rink::SkatersOf(model_.world, side == 0)[i]);
     if (hudFonts[0] == nullptr) return;
-    for (const rink::SkaterTag& tag : rink::SkaterTags(model_))
-        if (shown(tag.side, tag.index)) DrawSkaterTag(rink::SkatersOf(model_.world, tag.side)[tag.index], tag.text);
+    const std::vector<rink::SkaterTag> tags = rink::SkaterTags(model_);
+    if (tags.empty()) return;
+    const std::vector<hud::Box> covers = TagCovers();
+    for (const rink::SkaterTag& tag : tags)
+        if (shown(tag.side, tag.index))
+            DrawSkaterTag(rink::SkatersOf(model_.world, tag.side)[tag.index], tag.text, covers);
 }

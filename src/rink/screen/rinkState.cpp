@@ -2,6 +2,7 @@
 // steps filled in, its textures and fonts, and its place on the stack.
 #include "rink/screen/rinkState.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "match/overlays/lineEdit.h"
 #include "match/overlays/pauseMenu.h"
 #include "match/replay/replayViewer.h"
+#include "match/rinkCamera.h"
 #include "rink/draw/hudDraw.h"
 #include "ui/textDraw.h"
 
@@ -43,13 +45,18 @@ void RinkState::LoadHudFonts() {
     smallFont = ScaledFont(20, height_, store_);
     if (hudFonts[0] == nullptr || hudFonts[1] == nullptr || hudFonts[2] == nullptr)
         model_.logger.Err(std::string("RinkState: failed to load HUD font - ") + SDL_GetError());
-    // The layer over the top of the screen, fonts and all, is known now: the
-    // camera keeps a skater at the top boards clear of it.
+    // The layer over the top and the bottom of the screen, fonts and all, is
+    // known now: the camera keeps the skaters at either end's boards clear
+    // of it, and the name tags keep off it.
     const hud::Fonts fonts{hudFonts[0], hudFonts[1], hudFonts[2]};
-    const int cover = hud::HudBottom(screen_.hud, model_.setup.practiceDrill == 0,
-                                     FontHeight(fonts.For(screen_.hud.lineAway.text.font)), FontHeight(hudFonts[2]),
-                                     width_, height_);
-    model_.cameraTopReserve = CameraTopReserveFor(model_, cover, SkaterHeadPixels());
+    const bool withBar = model_.setup.practiceDrill == 0;
+    hudTopRows = hud::HudBottom(screen_.hud, withBar, FontHeight(fonts.For(screen_.hud.lineAway.text.font)),
+                                 FontHeight(hudFonts[2]), width_, height_);
+    const int penaltyFont = std::max(FontHeight(fonts.For(screen_.hud.penaltyAway.text.font)),
+                                     FontHeight(fonts.For(screen_.hud.penaltyHome.text.font)));
+    const int floorRows = hud::HudFloorRows(screen_.hud, withBar, penaltyFont, width_, height_);
+    model_.cameraFrame =
+        CameraFrameFor(model_, height_, hudTopRows, floorRows, SkaterHeadPixels(), SkaterFootPixels());
 }
 
 void RinkState::ReleaseOwnedTextures() {

@@ -21,6 +21,7 @@
 
 #include "engine/frameButtons.h"
 #include "engine/inputReader.h"
+#include "match/overlays/hudResolve.h"
 #include "match/overlays/matchSettingsPanel.h"
 #include "match/overlays/pregameBoard.h"
 #include "match/overlays/matchScreenModel.h"
@@ -83,8 +84,10 @@ public:
     void DrawHats();
     // The debug tally lines at the bottom of the match frame, drawn last.
     void RenderPlaytestReadout();
-    // How far a skater's sprite reaches above the point he stands on, in pixels.
+    // How far a skater's sprite reaches above and below the point he stands
+    // on, in pixels.
     float SkaterHeadPixels() const;
+    float SkaterFootPixels() const;
 
     // --- Input (rinkInput.cpp) ---
     // The frame's merged input to its one consumer.
@@ -157,7 +160,8 @@ public:
     void DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix, char hand,
                     float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone, int bodyType);
     void DrawCelebrationPose(const OnIceSkater& s, const char* prefix);
-    void DrawSkaterTag(const OnIceSkater& s, const std::string& text);
+    // A name tag under its skater, kept clear of the covers (TagCovers).
+    void DrawSkaterTag(const OnIceSkater& s, const std::string& text, const std::vector<hud::Box>& covers);
     void DrawControlIndicator(const OnIceSkater& s, bool home);
     void DrawPokeStick(const OnIceSkater& s);
     void RenderSkaterReflections();
@@ -202,6 +206,19 @@ public:
     void RenderLineHud();
     void RenderFlankHud();
     void RenderPenaltyHud();
+    // The penalty chips the frame shows (a side whose box is empty shows
+    // none), placed for their texts: drawn by RenderPenaltyHud, kept clear
+    // of by the name tags.
+    struct PenaltyChip {
+        bool side = false;  // true home
+        std::string text;
+        SDL_Color ink{};
+        hud::Box box;
+    };
+    std::vector<PenaltyChip> PenaltyChips() const;
+    // The heads-up panels a name tag keeps off: the rows the layer covers at
+    // the top, and the penalty chips.
+    std::vector<hud::Box> TagCovers() const;
     void RenderInjuryFlash();
     void RenderGoalHud();
     void RenderLineSelect();
@@ -296,6 +313,8 @@ public:
     std::set<std::string> failedImagePaths;
     TTF_Font* hudFonts[3] = {nullptr, nullptr, nullptr};  // small, large, flank
     TTF_Font* smallFont = nullptr;                         // 20 points
+    // Window rows the heads-up layer covers at the top, known with the fonts.
+    int hudTopRows = 0;
     // [0] the away club, [1] the home club; built once, on the board's first frame.
     std::array<ui::PregameBoard, 2> pregameBoards;
     bool pregameBuilt = false;
