@@ -98,6 +98,9 @@ struct Franchise : SavedFranchise {
     std::vector<IncomingLoan> loanRequests;
     std::vector<Transaction> transactions;      // pending the archive
     std::vector<InjuryEvent> injuryEvents;      // pending the archive
+    // What the roster repairs changed in who dresses at the user's club, and
+    // why, since the lineup was last photographed for its letter.
+    std::vector<LineupMove> lineupMoves;
     std::vector<SeasonSkaterLine> departedSkaterLines;
     std::vector<SeasonGoalieLine> departedGoalieLines;
     int32_t lastRollOfHonourYear = -1;  // the season year whose hall-of-fame roll of honour was last shown

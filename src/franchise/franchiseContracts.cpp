@@ -122,12 +122,23 @@ void CountDownList(Franchise& f, std::vector<Entry>& list, const std::string& cl
     }
 }
 
+// The release entry just logged for the player, if any, says his contract ran out.
+void NoteExpired(Franchise& f, uint64_t key) {
+    if (!f.transactions.empty() && f.transactions.back().type == TransactionType::Release &&
+        f.transactions.back().playerKey == key)
+        f.transactions.back().notes = kContractExpiredNote;
+}
+
 void CountDownRoster(Franchise& f, FranchiseRoster& roster, const std::string& club, int32_t season, int32_t day) {
     auto releaseSkater = [&](FranchisePlayer p, const std::string& archiveClub) {
+        const uint64_t key = p.player.key;
         ReleaseSkaterToFreeAgency(f, std::move(p), season, archiveClub, day);
+        NoteExpired(f, key);
     };
     auto releaseGoalie = [&](FranchiseGoalie g, const std::string& archiveClub) {
+        const uint64_t key = g.player.key;
         ReleaseGoalieToFreeAgency(f, std::move(g), season, archiveClub, day);
+        NoteExpired(f, key);
     };
     for (Squad squad : kSquadOrder) CountDownList(f, SkatersOf(roster, squad), club, season, releaseSkater);
     for (Squad squad : kSquadOrder) CountDownList(f, GoaliesOf(roster, squad), club, season, releaseGoalie);

@@ -1,6 +1,7 @@
 // The element records a franchise keeps besides its rosters and seasons:
 // money, contract and draft bookkeeping, alumni, loans, waivers, offer sheets,
-// trade offers and the events waiting for the history archive.
+// trade offers, the events waiting for the history archive and the moves of
+// the user's lineup waiting for their letter.
 #pragma once
 
 #include <cstdint>
@@ -211,4 +212,24 @@ struct InjuryEvent {
     int32_t seasonYear = 0;
     int32_t day = 0;
     std::string club;
+};
+
+// Why the game moved a player into or out of the user's lineup.
+enum class LineupCause : int32_t {
+    Injured = 0,       // out: hurt
+    CoversInjured = 1, // in: for a player out hurt (the move's `place`)
+    ReplacesGone = 2,  // in: for a dressed player released to the pool (`place`)
+    EmptyPlace = 3,    // in: for a place of his group that stood empty before
+    WaiverClaim = 4,   // in: claimed off waivers by the user, with room to dress him
+};
+
+// One move of a player into or out of the user's main squad, told by the
+// step that made it, so that its letter says why.
+struct LineupMove {
+    uint64_t playerKey = 0;
+    bool in = false;
+    LineupCause cause = LineupCause::EmptyPlace;
+    uint64_t place = 0;  // the player whose place he took; 0: none
+
+    bool operator==(const LineupMove&) const = default;
 };

@@ -34,6 +34,9 @@ const char* TransactionTypeLabel(TransactionType type);
 // bettered: he never left, and the mail says so.
 inline constexpr const char* kMatchedOfferSheetNote = "MATCHED OFFER SHEET";
 inline constexpr const char* kQualifyingReturnNote = "RETURNED ON QUALIFYING OFFER";
+// The notes of the RELEASE entry of a player whose contract ran out at the
+// year end and was not renewed: no release, and the mail says so.
+inline constexpr const char* kContractExpiredNote = "CONTRACT EXPIRED";
 
 // The same members, in the same order, are the columns of the history
 // archive's transaction table.

@@ -1,4 +1,5 @@
-// The contract formula's examples, signing terms, the count-down and the amateur bar.
+// The contract formula's examples, signing terms, the count-down (and how the
+// mailbox tells a contract that ran out) and the amateur bar.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +8,9 @@
 #include "franchise/contract.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/market/releases.h"
+#include "franchise/season/mailTexts.h"
+#include "franchise/season/mailbox.h"
 #include "franchise/proSeasonScope.h"
 #include "franchiseTestWorld.h"
 
@@ -181,6 +185,31 @@ TEST(ContractCountDown, ExpiringContractsAreArchivedAndReleased) {
     EXPECT_EQ(f.transactions[0].fromClub, "anaheim");
     ASSERT_EQ(f.alumni.size(), 1u);  // only the user's club files alumni
     EXPECT_EQ(f.alumni[0].reason, AlumniReason::MovedOn);
+}
+
+// A contract that ran out is mailed as what it is; a player the club lets go
+// with time left on his deal is still released.
+TEST(ContractCountDown, TheMailboxTellsAnExpiredContractFromARelease) {
+    Franchise f = World();
+    f.roster.mainSkaters.push_back(Skater(1, LineupRole::Center, 60, 1000));
+    f.roster.mainSkaters.back().player.name = "Judith Krause";
+    f.roster.mainSkaters.back().contract.years = 1;
+    f.roster.scratchedSkaters.push_back(Skater(2, LineupRole::Center, 60, 1000));
+    f.roster.scratchedSkaters.back().player.name = "Anna Berg";
+    f.roster.scratchedSkaters.back().contract.years = 3;
+    DecrementAllContracts(f, 2030, 90);
+    ASSERT_TRUE(ReleaseCrowdSurplus(f, "anaheim", 2, 2030, 91));
+
+    std::vector<std::string> headlines;
+    for (const MailLine& m : MailboxLines(f.transactions, "anaheim", {}, 2030, {}, -1, {}, INT32_MAX, nullptr)) {
+        headlines.push_back(m.text);
+        for (const std::string& item : m.items) headlines.push_back("  " + item);
+    }
+    const std::vector<std::string> expected = {
+        "JUDITH KRAUSE (C) BECOMES A FREE AGENT", "  THEIR CONTRACT EXPIRED AND WAS NOT RENEWED.",
+        std::string("  JUDITH KRAUSE: ") + kGoodbyes[1], "ANNA BERG (C) RELEASED",
+        std::string("  ANNA BERG: ") + kGoodbyes[2]};
+    EXPECT_EQ(headlines, expected);
 }
 
 TEST(ContractLookups, FindContractSearchesTheUsersClubFirst) {

@@ -1,7 +1,8 @@
 // The franchise day advance on small worlds of generated clubs: an empty
 // range, one call over three days against three calls, the injury roll's
-// visits, the trade deadline and the end of trading, a lost waiver claim and
-// a college league.
+// visits, the trade deadline and the end of trading, a lost waiver claim, a
+// college league, and the user's lineup: what a day may change in it and the
+// reason each line of its letter gives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -403,6 +404,118 @@ TEST(DayAdvance, TheUsersScratchesHoldAndEachChangeADayForcesIsMailedWithItsReas
     EXPECT_EQ(LineupTexts(healed),
               (std::vector<std::string>{"2 2031 " + hurt + " IS HEALTHY AGAIN | THEY STAY OUT OF THE LINEUP UNTIL YOU "
                                         "DRESS THEM."}));
+}
+
+std::vector<uint64_t> DressedKeys(const FranchiseRoster& club) {
+    std::vector<uint64_t> keys;
+    for (const FranchisePlayer& p : club.mainSkaters) keys.push_back(p.player.key);
+    for (const FranchiseGoalie& g : club.mainGoalies) keys.push_back(g.player.key);
+    return keys;
+}
+
+std::string LabelOf(const FranchisePlayer& p) {
+    return MailUpper(p.player.name) + " (" + SkaterPositionLabel(p.player.role) + ")";
+}
+
+// Two spare forwards and two spare defencemen on the user's scratched list,
+// from a club outside the world.
+void AddReserves(Franchise& f) {
+    const FranchiseRoster spares = Generated(ClubsOf("TOP_LEAGUE", 6).back());
+    int forwards = 0, defence = 0;
+    for (const FranchisePlayer& p : spares.mainSkaters) {
+        int& taken = IsDefenceman(p) ? defence : forwards;
+        if (taken < 2) {
+            f.roster.scratchedSkaters.push_back(p);
+            ++taken;
+        }
+    }
+}
+
+// The first healthy scratched skater of the group: the one a day dresses for it.
+const FranchisePlayer& FirstReserve(const FranchiseRoster& club, bool defence) {
+    for (const FranchisePlayer& p : club.scratchedSkaters)
+        if (IsHealthy(p.injury) && IsDefenceman(p) == defence) return p;
+    ADD_FAILURE() << "no healthy reserve " << (defence ? "defenceman" : "forward");
+    return club.scratchedSkaters.front();
+}
+
+// The user dressed a weak forward where a defenceman played, the defenceman
+// sent to the farm: thirteen forwards and five defencemen, no reserve of his.
+// No injury, departure or move of the day forces a change, on a plain day or
+// on the trade deadline with its deals, cap passes and crowd trades.
+TEST(DayAdvance, TheUsersLineupHoldsOnAPlainDayAndOnTheDeadlineDayWhenNothingForcesAChange) {
+    const int32_t days = 20;
+    const int32_t deadline = days * 60 / 100;
+    for (const int32_t day : {1, deadline}) {
+        Franchise f = SmallWorld("TOP_LEAGUE", days);
+        AddReserves(f);
+        if (day > 0) Advance(f, Days(0, day - 1, 0));
+        FranchiseRoster& club = f.roster;
+        ASSERT_EQ(club.mainSkaters.size(), 18u);
+        FranchisePlayer hull = FirstReserve(club, false);
+        hull.player.key = 0x7100;
+        hull.player.name = "Ava Hull";
+        for (int k = 0; k < SkaterRatings::kCount; ++k) hull.player.ratings[k] = 30;
+        for (size_t i = 0; i < club.mainSkaters.size(); ++i) {
+            if (!IsDefenceman(club.mainSkaters[i])) continue;
+            club.farmSkaters.push_back(club.mainSkaters[i]);
+            club.mainSkaters[i] = hull;
+            break;
+        }
+        club.scratchedSkaters.erase(std::remove_if(club.scratchedSkaters.begin(), club.scratchedSkaters.end(),
+                                                   [](const FranchisePlayer& p) { return IsDefenceman(p); }),
+                                    club.scratchedSkaters.end());
+        const std::vector<uint64_t> dressed = DressedKeys(club);
+
+        const DayAdvanceResult r = Advance(f, Days(day, day, 0));
+        EXPECT_EQ(r.deadlineHeld, day == deadline) << day;
+        EXPECT_EQ(DressedKeys(club), dressed) << "day " << day << ": the user's choice stands";
+        EXPECT_TRUE(LineupTexts(r).empty()) << day << ": " << (LineupTexts(r).empty() ? "" : LineupTexts(r)[0]);
+    }
+}
+
+// Every change a day forces on the user's lineup says why: the injured
+// player a reserve replaces, the released emergency player whose place he
+// takes, or the place that stood empty after a player left the club.
+TEST(DayAdvance, EachLineTheDayMailsOfTheUsersLineupSaysWhy) {
+    enum class Forced { Injury, EmergencyReleased, LeftTheClub };
+    for (const Forced forced : {Forced::Injury, Forced::EmergencyReleased, Forced::LeftTheClub}) {
+        Franchise f = SmallWorld("TOP_LEAGUE", 12);
+        AddReserves(f);
+        FranchiseRoster& club = f.roster;
+        std::vector<std::string> expected;
+        size_t at = 0;
+        const bool defence = forced == Forced::LeftTheClub;
+        while (IsDefenceman(club.mainSkaters[at]) != defence) ++at;
+        FranchisePlayer& gone = club.mainSkaters[at];
+        const std::string reserve = LabelOf(FirstReserve(club, defence)) + " - FROM THE RESERVES";
+        switch (forced) {
+            case Forced::Injury:
+                gone.injury.daysLeft = 5;
+                gone.injury.name = "Flu";
+                expected = {"LINEUP CHANGED - 1 OUT INJURED", "OUT: " + LabelOf(gone) + " - INJURED, 4 DAYS",
+                            "IN: " + reserve + ", IN PLACE OF " + LabelOf(gone)};
+                break;
+            case Forced::EmergencyReleased:
+                // His emergency deal ends: nobody of his group is hurt.
+                gone.contract.type = static_cast<int32_t>(ContractType::Emergency);
+                expected = {"LINEUP CHANGED", "IN: " + reserve + ", IN PLACE OF " + LabelOf(gone) + ", RELEASED"};
+                break;
+            case Forced::LeftTheClub:
+                // Traded away before the day: his place stands empty.
+                club.mainSkaters.erase(club.mainSkaters.begin() + static_cast<std::ptrdiff_t>(at));
+                expected = {"LINEUP CHANGED", "IN: " + reserve + ", TO FILL AN EMPTY DEFENCE PLACE"};
+                break;
+        }
+        const DayAdvanceResult r = Advance(f, Days(0, 0, 0));
+        std::vector<std::string> letter;
+        for (const MailLine& m : r.mail) {
+            if (m.text.rfind("LINEUP", 0) != 0) continue;
+            letter.push_back(m.text);
+            letter.insert(letter.end(), m.items.begin(), m.items.end());
+        }
+        EXPECT_EQ(letter, expected) << static_cast<int>(forced);
+    }
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST(Waivers, TheUsersClubClaimsOnlyWithAnIntentAndThenEvenAWeakPlayer) {
     }
 }
 
+// A claim that dresses tells the lineup letter why he came in.
 TEST(Waivers, AUserClaimWaitsScratchedWhenTheDressedSquadIsFullAndDressesWhenItHasRoom) {
     for (const bool room : {false, true}) {
         WireWorld w(61);
@@ -177,6 +178,9 @@ TEST(Waivers, AUserClaimWaitsScratchedWhenTheDressedSquadIsFullAndDressesWhenItH
         EXPECT_EQ(on(w.f.roster.mainSkaters), room) << room;
         EXPECT_EQ(on(w.f.roster.scratchedSkaters), !room) << room;
         EXPECT_EQ(w.f.roster.mainSkaters.size(), 18u) << "the main squad never outgrows what it dresses";
+        const std::vector<LineupMove> told = room ? std::vector<LineupMove>{{1, true, LineupCause::WaiverClaim, 0}}
+                                                  : std::vector<LineupMove>{};
+        EXPECT_EQ(w.f.lineupMoves, told) << room;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/logger.h"
@@ -36,6 +37,7 @@ constexpr int kDefenceNeed = 6;
 constexpr int kGoalieNeed = 2;
 constexpr size_t kMaxMainGoalies = 3;
 constexpr size_t kReserveSkaters = 3;
+constexpr size_t kDressedSkaters = 18;
 
 // Why the game moved a player of the user's club, as the mailbox says it.
 constexpr const char* kCoverNote = "To cover for an injured player";
@@ -54,6 +56,24 @@ int HealthyOfGroup(const std::vector<FranchisePlayer>& list, bool defence) {
 }
 int HealthyGoalies(const std::vector<FranchiseGoalie>& list) {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& g) { return IsHealthy(g.injury); }));
+}
+
+// The place a player dresses in: 0 forwards, 1 defence, 2 goalies.
+int PlaceGroup(const FranchisePlayer& p) { return IsDefenceman(p) ? 1 : 0; }
+int PlaceGroup(const FranchiseGoalie&) { return 2; }
+
+template <class List>
+std::vector<uint64_t> KeysOf(const List& list) {
+    std::vector<uint64_t> keys;
+    keys.reserve(list.size());
+    for (const auto& entry : list) keys.push_back(entry.player.key);
+    return keys;
+}
+
+// The keys of a list, taken only when `wanted`: most clubs' repairs tell nobody.
+template <class List>
+std::vector<uint64_t> KeysOfWhen(bool wanted, const List& list) {
+    return wanted ? KeysOf(list) : std::vector<uint64_t>{};
 }
 
 // Moves the entry at `at` to the end of another list of the same club.
@@ -111,6 +131,39 @@ struct Pass {
     // Set once a step goes past what the roster alone decides: a pull, a
     // signing, a cap or rights question, an organisation over its limit.
     bool askedWorld = false;
+    // At the user's club, the places of each group (forwards, defence,
+    // goalies) this repair emptied, in the order emptied: the players who come
+    // in take them in that order, and their letter says whose place they took.
+    struct OpenPlace {
+        uint64_t key = 0;
+        LineupCause cause = LineupCause::CoversInjured;
+    };
+    std::vector<OpenPlace> open[3] = {};
+
+    bool TellsLineup() const { return coverOnly && club == franchise.playerTeam; }
+    void Told(LineupMove move) {
+        if (TellsLineup()) franchise.lineupMoves.push_back(move);
+    }
+    // The players of `main` whose keys `before` lacks came in: each takes the
+    // first open place of his group, else a place that stood empty.
+    template <class List>
+    void ToldArrivals(const List& main, const std::vector<uint64_t>& before) {
+        if (!TellsLineup()) return;
+        for (const auto& entry : main) {
+            if (std::find(before.begin(), before.end(), entry.player.key) != before.end()) continue;
+            std::vector<OpenPlace>& places = open[PlaceGroup(entry)];
+            LineupMove move{entry.player.key, true, LineupCause::EmptyPlace, 0};
+            if (!places.empty()) {
+                move.cause = places.front().cause;
+                move.place = places.front().key;
+                places.erase(places.begin());
+            }
+            Told(move);
+        }
+    }
+    int HealthyMainSkaters() const {
+        return HealthyOfGroup(roster.mainSkaters, false) + HealthyOfGroup(roster.mainSkaters, true);
+    }
 
     int64_t RoomForSigning(ClubBuriedPay& buried) const {
         int64_t room = CapRoomFor(franchise, club, capSwitch, buried);
@@ -165,9 +218,15 @@ struct Pass {
     }
 
     void InjuredOffMain(int& forwards, int& defence, int& goalies) {
+        const auto hurt = [&](uint64_t key, int group) {
+            if (!TellsLineup()) return;
+            open[group].push_back({key, LineupCause::CoversInjured});
+            Told({key, false, LineupCause::Injured, 0});
+        };
         for (size_t i = 0; i < roster.mainSkaters.size();) {
             if (roster.mainSkaters[i].injury.daysLeft >= 1) {
                 (IsDefenceman(roster.mainSkaters[i]) ? defence : forwards) += 1;
+                hurt(roster.mainSkaters[i].player.key, PlaceGroup(roster.mainSkaters[i]));
                 MoveTo(roster.mainSkaters, i, roster.scratchedSkaters);
             } else {
                 ++i;
@@ -176,6 +235,7 @@ struct Pass {
         for (size_t i = 0; i < roster.mainGoalies.size();) {
             if (roster.mainGoalies[i].injury.daysLeft >= 1) {
                 goalies += 1;
+                hurt(roster.mainGoalies[i].player.key, 2);
                 MoveTo(roster.mainGoalies, i, roster.scratchedGoalies);
             } else {
                 ++i;
@@ -211,12 +271,32 @@ struct Pass {
             return roster.mainGoalies.size() < kMaxMainGoalies &&
                    (!coverOnly || HealthyGoalies(roster.mainGoalies) < kGoalieNeed);
         };
+        const std::vector<uint64_t> before = KeysOfWhen(TellsLineup(), roster.mainGoalies);
         for (size_t i = 0; i < roster.scratchedGoalies.size() && wanted();) {
             if (IsHealthy(roster.scratchedGoalies[i].injury))
                 MoveTo(roster.scratchedGoalies, i, roster.mainGoalies);
             else
                 ++i;
         }
+        ToldArrivals(roster.mainGoalies, before);
+    }
+
+    // The release of the emergency players the club no longer needs; the
+    // dressed players it takes to the pool leave places of their groups open,
+    // in their order on the main squad.
+    void ReleaseSurplus() {
+        std::vector<std::pair<uint64_t, int>> dressed;  // key and place group
+        if (TellsLineup()) {
+            for (const FranchisePlayer& p : roster.mainSkaters) dressed.emplace_back(p.player.key, PlaceGroup(p));
+            for (const FranchiseGoalie& g : roster.mainGoalies) dressed.emplace_back(g.player.key, 2);
+        }
+        ReleaseSurplusEmergency(franchise, roster, club, year, day, capSwitch);
+        if (dressed.empty()) return;
+        std::vector<uint64_t> now = KeysOf(roster.mainSkaters);
+        for (const FranchiseGoalie& g : roster.mainGoalies) now.push_back(g.player.key);
+        for (const auto& [key, group] : dressed)
+            if (std::find(now.begin(), now.end(), key) == now.end())
+                open[group].push_back({key, LineupCause::ReplacesGone});
     }
 
     // With `promoted`, a name on it of a player sent down leaves it: he was
@@ -375,12 +455,18 @@ struct Pass {
     void SkaterNeed(bool defence, int budget) {
         const int need = defence ? kDefenceNeed : kForwardNeed;
         while (HealthyOfGroup(roster.mainSkaters, defence) < need) {
+            const std::vector<uint64_t> dressed = KeysOfWhen(TellsLineup(), roster.mainSkaters);
             if (coverOnly && budget <= 0) {
                 // Beyond the injuries the user's club is given nobody new,
-                // but a place a trade, a release or a retirement emptied is
-                // still taken by its own healthy reserve: a main squad left
-                // short beside him could not dress for the next game.
-                if (ReserveUp(defence)) continue;
+                // but a place that stands empty (a trade, a release or a
+                // retirement emptied it) is still taken by its own healthy
+                // reserve: the club could not dress for the next game. A
+                // group the user dressed short beside a full main squad is
+                // his choice, and stays.
+                if (HealthyMainSkaters() < static_cast<int>(kDressedSkaters) && ReserveUp(defence)) {
+                    ToldArrivals(roster.mainSkaters, dressed);
+                    continue;
+                }
                 ++unmet;
                 return;
             }
@@ -392,6 +478,7 @@ struct Pass {
                 return;
             }
             if (coverOnly) NoteUserCover(logged);
+            ToldArrivals(roster.mainSkaters, dressed);
             if (HealthyOfGroup(roster.mainSkaters, defence) <= before) {
                 norvik::Logger().Err("Roster repair of " + club + ": a remedy for " +
                                      (defence ? "defencemen" : "forwards") +
@@ -427,6 +514,7 @@ struct Pass {
                 return;
             }
             const int before = HealthyGoalies(roster.mainGoalies);
+            const std::vector<uint64_t> dressed = KeysOfWhen(TellsLineup(), roster.mainGoalies);
             askedWorld = true;
             const size_t logged = franchise.transactions.size();
             if (!GoalieRemedy()) {
@@ -434,6 +522,7 @@ struct Pass {
                 return;
             }
             if (coverOnly) NoteUserCover(logged);
+            ToldArrivals(roster.mainGoalies, dressed);
             if (HealthyGoalies(roster.mainGoalies) <= before) {
                 norvik::Logger().Err("Roster repair of " + club +
                                      ": a remedy for goalies added no healthy goalie; the need stays open");
@@ -580,13 +669,16 @@ int RepairRoster(Franchise& franchise, const AffiliationMap& affiliations, const
     if (AnyEmergencyOnMain(roster)) pass.askedWorld = true;
     if (!coverInjuriesOnly) pass.EmergencyRelief();
     const size_t loggedBeforeRelease = franchise.transactions.size();
-    ReleaseSurplusEmergency(franchise, roster, club, pass.year, day, capSwitch);
+    pass.ReleaseSurplus();
     if (coverInjuriesOnly)
         for (size_t i = loggedBeforeRelease; i < franchise.transactions.size(); ++i)
             if (franchise.transactions[i].type == TransactionType::Release)
                 franchise.transactions[i].notes = kEmergencyEndedNote;
     pass.ScratchedGoaliesBack();
-    pass.MainCrowding();
+    // Who dresses at the user's club is his choice: the cover below only
+    // gives back places the day emptied, so a group crowded there is his
+    // doing, and stays.
+    if (!coverInjuriesOnly) pass.MainCrowding();
     if (!coverInjuriesOnly) {
         pass.TopOrganisationCap();
         pass.LowerOrganisationCap();

@@ -166,7 +166,8 @@ namespace {
 // A player the user claims joins the main squad only while it has room for
 // him (18 skaters, 12 forwards or 6 defencemen, 2 goalies healthy); beyond
 // that he waits on the scratched list, so the club can still dress its lines.
-void KeepUserDressable(FranchiseRoster& roster, uint64_t key) {
+// True when he dresses.
+bool KeepUserDressable(FranchiseRoster& roster, uint64_t key) {
     const auto healthy = [](const auto& list, auto fits) {
         return std::count_if(list.begin(), list.end(),
                              [&](const auto& e) { return IsHealthy(e.injury) && fits(e); });
@@ -175,18 +176,20 @@ void KeepUserDressable(FranchiseRoster& roster, uint64_t key) {
         if (roster.mainSkaters[i].player.key != key) continue;
         const bool defence = IsDefenceman(roster.mainSkaters[i]);
         const auto sameGroup = [defence](const FranchisePlayer& p) { return IsDefenceman(p) == defence; };
-        if (roster.mainSkaters.size() <= 18 && healthy(roster.mainSkaters, sameGroup) <= (defence ? 6 : 12)) return;
+        if (roster.mainSkaters.size() <= 18 && healthy(roster.mainSkaters, sameGroup) <= (defence ? 6 : 12))
+            return true;
         roster.scratchedSkaters.push_back(std::move(roster.mainSkaters[i]));
         roster.mainSkaters.erase(roster.mainSkaters.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
+        return false;
     }
     for (size_t i = 0; i < roster.mainGoalies.size(); ++i) {
         if (roster.mainGoalies[i].player.key != key) continue;
-        if (healthy(roster.mainGoalies, [](const FranchiseGoalie&) { return true; }) <= 2) return;
+        if (healthy(roster.mainGoalies, [](const FranchiseGoalie&) { return true; }) <= 2) return true;
         roster.scratchedGoalies.push_back(std::move(roster.mainGoalies[i]));
         roster.mainGoalies.erase(roster.mainGoalies.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
+        return false;
     }
+    return false;
 }
 
 }  // namespace
@@ -231,7 +234,9 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                 if (down.key != 0)
                     TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
                                    T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year, day);
-                if (club == f.playerTeam) KeepUserDressable(f.roster, entry.playerKey);
+                // The lineup letter says why he dresses.
+                if (club == f.playerTeam && KeepUserDressable(f.roster, entry.playerKey))
+                    f.lineupMoves.push_back({entry.playerKey, true, LineupCause::WaiverClaim, 0});
                 claims.push_back({entry.playerKey, club});
                 order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
                 order.push_back(club);

@@ -132,7 +132,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
 
     for (int32_t d = params.firstDay; d <= params.lastDay; ++d) {
         RollDayInjuries(f, season, params, d);
-        const LineupPhoto lineupBefore = TakeLineupPhoto(f.roster);
+        const LineupPhoto lineupBefore = WatchUserLineup(f);
 
         // With a memo both photographs are the memo's, mended for the clubs
         // that changed since the last one.
@@ -208,7 +208,7 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             ++outcomes;
         }
         // The day's repairs may have changed who dresses at the user's club.
-        for (MailLine& m : LineupMail(lineupBefore, f.roster, d, year)) {
+        for (MailLine& m : UserLineupMail(lineupBefore, f, d, year)) {
             result.mail.push_back(std::move(m));
             ++outcomes;
         }

@@ -32,6 +32,9 @@ bool KeptByItsClub(const Transaction& t) {
            (t.notes == kMatchedOfferSheetNote || t.notes == kQualifyingReturnNote);
 }
 
+// A contract that ran out: its headline says so, and its note is no reason.
+bool Expired(const Transaction& t) { return t.type == TransactionType::Release && t.notes == kContractExpiredNote; }
+
 std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
     return contract ? contract(t) : std::string();
 }
@@ -101,7 +104,14 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         break;
     case TransactionType::Release:
         if (!fromUser) return false;
-        headline = p + (graduated ? " GRADUATED" : " RELEASED");
+        if (graduated) {
+            headline = p + " GRADUATED";
+        } else if (Expired(t)) {
+            headline = p + " BECOMES A FREE AGENT";
+            items.push_back("THEIR CONTRACT EXPIRED AND WAS NOT RENEWED.");
+        } else {
+            headline = p + " RELEASED";
+        }
         items.push_back(MailLetter(false, t));
         break;
     case TransactionType::Retirement:
@@ -136,7 +146,8 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         return false;
     }
     // A move the game made for the user's club says why.
-    if (HasReason(t.type) && !t.notes.empty() && !KeptByItsClub(t)) items.push_back("REASON: " + MailUpper(t.notes));
+    if (HasReason(t.type) && !t.notes.empty() && !KeptByItsClub(t) && !Expired(t))
+        items.push_back("REASON: " + MailUpper(t.notes));
     out.text = std::move(headline);
     out.items = std::move(items);
     return true;

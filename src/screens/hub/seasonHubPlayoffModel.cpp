@@ -115,7 +115,7 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
             // As after a played playoff game: a day of healing, and both
             // clubs' rosters made legal for the next game.
             const int32_t lastDay = s.LastCompletedDay();
-            const LineupPhoto lineup = TakeLineupPhoto(franchise_->roster);
+            const LineupPhoto lineup = WatchUserLineup(*franchise_);
             HealFranchise(*franchise_, 1, SeasonYear(*franchise_), lastDay);
             for (const std::string& club : {game.home, game.away}) {
                 const bool user = club == s.playerTeam;
@@ -136,7 +136,7 @@ int SeasonHubModel::SimPlayoffGames(int limit, bool stopAtUser) {
 // A playoff game is the playoffs' day: what it forced on the user's lineup
 // is mailed as a day of the regular season mails it.
 void SeasonHubModel::MailPlayoffLineup(const LineupPhoto& before, int32_t day) {
-    std::vector<MailLine> letters = LineupMail(before, franchise_->roster, day, season_->startYear);
+    std::vector<MailLine> letters = UserLineupMail(before, *franchise_, day, season_->startYear);
     run().unreadMail += static_cast<int32_t>(letters.size());
     franchise_->mail.insert(franchise_->mail.end(), std::make_move_iterator(letters.begin()),
                             std::make_move_iterator(letters.end()));

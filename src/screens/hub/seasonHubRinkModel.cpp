@@ -277,7 +277,7 @@ void SeasonHubModel::FoldPlayedPlayoffGame() {
     RecordGameStats(ScalePlayedTurnovers(GameStatsOf(match), static_cast<uint32_t>(rinkGameIndex_ + kPlayedPlayoffSeedOffset)),
                     home, away, result, rinkGameIndex_, true);
     const int32_t lastDay = s.LastCompletedDay();
-    const LineupPhoto lineup = franchise_ != nullptr ? TakeLineupPhoto(franchise_->roster) : LineupPhoto{};
+    const LineupPhoto lineup = franchise_ != nullptr ? WatchUserLineup(*franchise_) : LineupPhoto{};
     if (franchise_ != nullptr) HealFranchise(*franchise_, 1, SeasonYear(*franchise_), lastDay);
     ApplyPlayedGameInjuries(match.injuries, home, away, lastDay);
     if (franchise_ != nullptr) {

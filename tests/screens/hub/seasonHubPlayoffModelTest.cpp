@@ -227,8 +227,9 @@ TEST_F(HubModelTest, TwoHubsOfOneSeasonSimulateTheSamePlayoffs) {
 }  // namespace
 
 // A playoff game is the playoffs' day: a dressed skater hurt in it is covered
-// and a scratched goalie back to health stays out, and the mailbox says both
-// as a regular-season day would, whether the game was simulated or played.
+// and a scratched goalie back to health stays out, and the mailbox says both,
+// with whose place the cover took, as a regular-season day would, whether the
+// game was simulated or played.
 TEST_F(HubModelTest, APlayoffGameMailsWhatItForcedOnTheUsersLineup) {
     for (const bool played : {false, true}) {
         Season season = PlayedSeason(4);
@@ -284,9 +285,12 @@ TEST_F(HubModelTest, APlayoffGameMailsWhatItForcedOnTheUsersLineup) {
             hub.SimOnePlayoffGame();
         }
         const char* path = played ? "played" : "simulated";
-        std::string label;
+        std::string label, hurtLabel;
         for (const FranchisePlayer& p : f.roster.scratchedSkaters)
-            if (p.player.key == hurt) label = MailUpper(p.player.name);
+            if (p.player.key == hurt) {
+                label = MailUpper(p.player.name);
+                hurtLabel = label + " (" + SkaterPositionLabel(p.player.role) + ")";
+            }
         ASSERT_FALSE(label.empty()) << path << ": the hurt skater left the lineup";
 
         ASSERT_EQ(hub.mail().size(), lettersBefore + 2) << path;
@@ -297,7 +301,8 @@ TEST_F(HubModelTest, APlayoffGameMailsWhatItForcedOnTheUsersLineup) {
         EXPECT_EQ(lineup.items[0].rfind("OUT: " + label + " (", 0), 0u) << lineup.items[0];
         EXPECT_NE(lineup.items[0].find(") - INJURED, 4 DAYS"), std::string::npos) << lineup.items[0];
         EXPECT_EQ(lineup.items[1], "IN: " + MailUpper(skater.player.name) + " (" +
-                                       SkaterPositionLabel(skater.player.role) + ") - FROM THE RESERVES")
+                                       SkaterPositionLabel(skater.player.role) + ") - FROM THE RESERVES, IN PLACE OF " +
+                                       hurtLabel)
             << path;
         const MailLine& healed = hub.mail()[lettersBefore + 1];
         EXPECT_EQ(healed.text, "IDA SPARE (G) IS HEALTHY AGAIN") << path;
