@@ -47,6 +47,24 @@ struct FakeArchive {
     }
 };
 
+// The row of that name; an empty row when there is none.
+RetiredRow RowNamed(const RetiredPlayersModel& m, const std::string& name) {
+    for (const RetiredRow& r : m.rows())
+        if (r.name == name) return r;
+    return RetiredRow{};
+}
+
+// A skater's career line of that key.
+CareerSkaterLine SkaterLine(uint64_t key, int32_t games, int32_t goals, int32_t assists, int32_t plusMinus) {
+    CareerSkaterLine s;
+    s.key = key;
+    s.gamesPlayed = games;
+    s.goals = goals;
+    s.assists = assists;
+    s.plusMinus = plusMinus;
+    return s;
+}
+
 std::vector<std::string> Names(const RetiredPlayersModel& m) {
     std::vector<std::string> out;
     for (const RetiredRow& r : m.rows()) out.push_back(r.name);
@@ -89,12 +107,7 @@ TEST_F(RetiredPlayersModelTest, TheLatestYearComesFirstAndOneYearKeepsItsListOrd
 TEST_F(RetiredPlayersModelTest, CareersComeFromTheFirstLineOfTheKeyAndAGoalieTakesOnlyGames) {
     franchise_.retiredPlayers = {Retiree(1, "Skater", 3, 70), Retiree(2, "Keeper", 3, 72, true),
                                  Retiree(3, "Unknown", 3, 50)};
-    CareerSkaterLine s;
-    s.key = 1;
-    s.gamesPlayed = 400;
-    s.goals = 120;
-    s.assists = 200;
-    s.plusMinus = -14;
+    const CareerSkaterLine s = SkaterLine(1, 400, 120, 200, -14);
     CareerSkaterLine later = s;
     later.gamesPlayed = 1;
     CareerGoalieLine g;
@@ -106,12 +119,7 @@ TEST_F(RetiredPlayersModelTest, CareersComeFromTheFirstLineOfTheKeyAndAGoalieTak
     archive_.table.skaters = {s, later, goalieAsSkater};
     archive_.table.goalies = {g};
     const RetiredPlayersModel m = Built();
-    const auto find = [&](const std::string& name) {
-        for (const RetiredRow& r : m.rows())
-            if (r.name == name) return r;
-        return RetiredRow{};
-    };
-    const RetiredRow skater = find("Skater"), keeper = find("Keeper"), unknown = find("Unknown");
+    const RetiredRow skater = RowNamed(m, "Skater"), keeper = RowNamed(m, "Keeper"), unknown = RowNamed(m, "Unknown");
     EXPECT_EQ(skater.gamesPlayed, 400);
     EXPECT_EQ(RetiredPlayersModel::Cells(skater)[9], "320");
     EXPECT_EQ(RetiredPlayersModel::Cells(skater)[10], "-14");
@@ -128,19 +136,8 @@ TEST_F(RetiredPlayersModelTest, ACareerInTheOtherLeaguesOfTheWorldCountsBesideTh
     // One skater only ever played abroad, one on both sides, a goalie abroad.
     franchise_.retiredPlayers = {Retiree(1, "Abroad", 3, 70), Retiree(2, "Both", 3, 72),
                                  Retiree(3, "Keeper", 3, 68, true)};
-    CareerSkaterLine home;
-    home.key = 2;
-    home.gamesPlayed = 20;
-    home.goals = 4;
-    home.assists = 6;
-    home.plusMinus = 3;
-    archive_.table.skaters = {home};
-    CareerSkaterLine abroad;
-    abroad.key = 1;
-    abroad.gamesPlayed = 36;
-    abroad.goals = 9;
-    abroad.assists = 12;
-    abroad.plusMinus = -5;
+    archive_.table.skaters = {SkaterLine(2, 20, 4, 6, 3)};
+    const CareerSkaterLine abroad = SkaterLine(1, 36, 9, 12, -5);
     CareerSkaterLine bothAbroad = abroad;
     bothAbroad.key = 2;
     CareerGoalieLine keeper;
@@ -150,11 +147,7 @@ TEST_F(RetiredPlayersModelTest, ACareerInTheOtherLeaguesOfTheWorldCountsBesideTh
     archive_.feeder.goalies = {keeper};
     archive_.withFeeder = true;
     const RetiredPlayersModel m = Built();
-    const auto row = [&](const std::string& name) {
-        for (const RetiredRow& r : m.rows())
-            if (r.name == name) return r;
-        return RetiredRow{};
-    };
+    const auto row = [&m](const std::string& name) { return RowNamed(m, name); };
     EXPECT_EQ(row("Abroad").gamesPlayed, 36);
     EXPECT_EQ(RetiredPlayersModel::Cells(row("Abroad"))[9], "21");
     EXPECT_EQ(row("Both").gamesPlayed, 56);
