@@ -243,13 +243,13 @@ void UpdateSkaters(RinkModel& match, float dt) {
     // The person who has stepped away leaves his skater to the computer, as
     // a seat's person does.
     const bool personPlays = !match.control.homeCpu && !rink::LeftToComputer(match, true, match.control.controlledIndex);
-    if (personPlays) match.control.humanDriven[0][match.control.controlledIndex] = true;
-    OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
     // With the computer on the home side the skater a person would drive is
     // the computer's like the other four: a glide here as well as his own
     // step below would carry him twice as far each tick as anybody else.
-    if (personPlays) StepSkater(match, s, dir, dt, 1.0f);
     if (personPlays) {
+        match.control.humanDriven[0][match.control.controlledIndex] = true;
+        OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];
+        StepSkater(match, s, dir, dt, 1.0f);
         match.control.singleHuman.skater = match.control.controlledIndex;
         ProcessHumanActions(match, match.control.singleHuman, true, match.control.controlledIndex, s, dt,
                             match.control.manualSwitch == 1);

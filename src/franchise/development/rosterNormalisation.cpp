@@ -94,23 +94,20 @@ size_t WeakestHealthy(const std::vector<FranchisePlayer>& list, bool defence, bo
     }
     return at;
 }
-size_t StrongestHealthy(const std::vector<FranchisePlayer>& list, bool defence) {
+// The strongest healthy entry of the list that `fits` (SIZE_MAX: none).
+template <class List, class Fits>
+size_t StrongestHealthy(const List& list, Fits fits) {
     size_t at = SIZE_MAX;
     for (size_t i = 0; i < list.size(); ++i) {
-        const FranchisePlayer& p = list[i];
-        if (!IsHealthy(p.injury) || !InGroup(p, defence)) continue;
-        if (at == SIZE_MAX || SkaterOverallOf(p) > SkaterOverallOf(list[at])) at = i;
+        if (!IsHealthy(list[i].injury) || !fits(list[i])) continue;
+        if (at == SIZE_MAX || OverallOf(list[i]) > OverallOf(list[at])) at = i;
     }
     return at;
 }
-size_t StrongestHealthy(const std::vector<FranchiseGoalie>& list) {
-    size_t at = SIZE_MAX;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!IsHealthy(list[i].injury)) continue;
-        if (at == SIZE_MAX || GoalieOverallOf(list[i]) > GoalieOverallOf(list[at])) at = i;
-    }
-    return at;
+auto OfGroup(bool defence) {
+    return [defence](const FranchisePlayer& p) { return InGroup(p, defence); };
 }
+constexpr auto kAnyGoalie = [](const FranchiseGoalie&) { return true; };
 
 bool IsEntryLevel(const Contract& c) { return c.type == static_cast<int32_t>(ContractType::EntryLevel); }
 
@@ -541,10 +538,8 @@ struct Pass {
     // made too large. False when nobody came.
     bool OwnSkaterUp(bool defence, bool fromFarmClubs, std::vector<std::string>& promoted) {
         const int before = HealthyOfGroup(roster.mainSkaters, defence);
-        const auto strongest = [defence](const std::vector<FranchisePlayer>& list) {
-            return StrongestHealthy(list, defence);
-        };
-        if (!OwnReserveUp(roster.scratchedSkaters, roster.farmSkaters, roster.mainSkaters, strongest, promoted)) {
+        if (!OwnReserveUp(roster.scratchedSkaters, roster.farmSkaters, roster.mainSkaters, OfGroup(defence),
+                          promoted)) {
             if (!fromFarmClubs) return false;
             const size_t logged = franchise.transactions.size();
             if (!PullSkaterFromChain(franchise, roster, affiliations, club, league, defence, true, year, day, false))
@@ -558,8 +553,7 @@ struct Pass {
     }
     bool OwnGoalieUp(bool fromFarmClubs, std::vector<std::string>& promoted) {
         const int before = HealthyGoalies(roster.mainGoalies);
-        const auto strongest = [](const std::vector<FranchiseGoalie>& list) { return StrongestHealthy(list); };
-        if (!OwnReserveUp(roster.scratchedGoalies, roster.farmGoalies, roster.mainGoalies, strongest, promoted)) {
+        if (!OwnReserveUp(roster.scratchedGoalies, roster.farmGoalies, roster.mainGoalies, kAnyGoalie, promoted)) {
             if (!fromFarmClubs) return false;
             const size_t logged = franchise.transactions.size();
             if (!PullGoalieFromChain(franchise, roster, affiliations, club, league, year, day, false)) return false;
@@ -571,15 +565,14 @@ struct Pass {
     }
     // The strongest fitting healthy player of the scratched list, else of the
     // farm squad, moves to the main list; false when neither has one.
-    template <class List, class Strongest>
-    bool OwnReserveUp(List& scratched, List& farm, List& main, Strongest strongest,
-                      std::vector<std::string>& promoted) {
-        if (const size_t at = strongest(scratched); at != SIZE_MAX) {
+    template <class List, class Fits>
+    bool OwnReserveUp(List& scratched, List& farm, List& main, Fits fits, std::vector<std::string>& promoted) {
+        if (const size_t at = StrongestHealthy(scratched, fits); at != SIZE_MAX) {
             promoted.push_back(scratched[at].player.name);
             MoveTo(scratched, at, main);
             return true;
         }
-        const size_t at = strongest(farm);
+        const size_t at = StrongestHealthy(farm, fits);
         if (at == SIZE_MAX) return false;
         const std::string name = farm[at].player.name;
         // Off the farm he needs a number free on the squads that dress.
@@ -606,7 +599,7 @@ struct Pass {
             // Every exchange raises the main squad's total overall, so this ends;
             // the bound only guards against a roster changed under the loop.
             for (size_t turn = 0; turn <= roster.scratchedSkaters.size() * roster.mainSkaters.size(); ++turn) {
-                const size_t best = StrongestHealthy(roster.scratchedSkaters, defence);
+                const size_t best = StrongestHealthy(roster.scratchedSkaters, OfGroup(defence));
                 const size_t worst = WeakestHealthy(roster.mainSkaters, defence, true);
                 if (best == SIZE_MAX || worst == SIZE_MAX) break;
                 if (SkaterOverallOf(roster.mainSkaters[worst]) >= SkaterOverallOf(roster.scratchedSkaters[best])) break;

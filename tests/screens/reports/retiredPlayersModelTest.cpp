@@ -65,6 +65,13 @@ CareerSkaterLine SkaterLine(uint64_t key, int32_t games, int32_t goals, int32_t 
     return s;
 }
 
+CareerGoalieLine GoalieLine(uint64_t key, int32_t games) {
+    CareerGoalieLine g;
+    g.key = key;
+    g.gamesPlayed = games;
+    return g;
+}
+
 std::vector<std::string> Names(const RetiredPlayersModel& m) {
     std::vector<std::string> out;
     for (const RetiredRow& r : m.rows()) out.push_back(r.name);
@@ -108,16 +115,10 @@ TEST_F(RetiredPlayersModelTest, CareersComeFromTheFirstLineOfTheKeyAndAGoalieTak
     franchise_.retiredPlayers = {Retiree(1, "Skater", 3, 70), Retiree(2, "Keeper", 3, 72, true),
                                  Retiree(3, "Unknown", 3, 50)};
     const CareerSkaterLine s = SkaterLine(1, 400, 120, 200, -14);
-    CareerSkaterLine later = s;
-    later.gamesPlayed = 1;
-    CareerGoalieLine g;
-    g.key = 2;
-    g.gamesPlayed = 250;
-    CareerSkaterLine goalieAsSkater;
-    goalieAsSkater.key = 2;
-    goalieAsSkater.goals = 9;
+    const CareerSkaterLine later = SkaterLine(1, 1, 120, 200, -14);
+    const CareerSkaterLine goalieAsSkater = SkaterLine(2, 0, 9, 0, 0);
     archive_.table.skaters = {s, later, goalieAsSkater};
-    archive_.table.goalies = {g};
+    archive_.table.goalies = {GoalieLine(2, 250)};
     const RetiredPlayersModel m = Built();
     const RetiredRow skater = RowNamed(m, "Skater"), keeper = RowNamed(m, "Keeper"), unknown = RowNamed(m, "Unknown");
     EXPECT_EQ(skater.gamesPlayed, 400);
@@ -137,14 +138,8 @@ TEST_F(RetiredPlayersModelTest, ACareerInTheOtherLeaguesOfTheWorldCountsBesideTh
     franchise_.retiredPlayers = {Retiree(1, "Abroad", 3, 70), Retiree(2, "Both", 3, 72),
                                  Retiree(3, "Keeper", 3, 68, true)};
     archive_.table.skaters = {SkaterLine(2, 20, 4, 6, 3)};
-    const CareerSkaterLine abroad = SkaterLine(1, 36, 9, 12, -5);
-    CareerSkaterLine bothAbroad = abroad;
-    bothAbroad.key = 2;
-    CareerGoalieLine keeper;
-    keeper.key = 3;
-    keeper.gamesPlayed = 41;
-    archive_.feeder.skaters = {abroad, bothAbroad};
-    archive_.feeder.goalies = {keeper};
+    archive_.feeder.skaters = {SkaterLine(1, 36, 9, 12, -5), SkaterLine(2, 36, 9, 12, -5)};
+    archive_.feeder.goalies = {GoalieLine(3, 41)};
     archive_.withFeeder = true;
     const RetiredPlayersModel m = Built();
     const auto row = [&m](const std::string& name) { return RowNamed(m, name); };
