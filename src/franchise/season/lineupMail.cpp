@@ -55,7 +55,8 @@ std::string PlaceLabel(const LineupPhoto& before, const std::map<uint64_t, Seen>
 std::string InReason(const LineupMove& move, const LineupPhoto& before, const std::map<uint64_t, Seen>& now,
                      const Seen& where) {
     switch (move.cause) {
-        case LineupCause::CoversInjured: return ", IN PLACE OF " + PlaceLabel(before, now, move.place);
+        case LineupCause::CoversInjured:
+        case LineupCause::HealthyAgain: return ", IN PLACE OF " + PlaceLabel(before, now, move.place);
         case LineupCause::ReplacesGone: return ", IN PLACE OF " + PlaceLabel(before, now, move.place) + ", RELEASED";
         case LineupCause::EmptyPlace: return std::string(", TO FILL AN EMPTY ") + where.place + " PLACE";
         case LineupCause::WaiverClaim:
@@ -102,6 +103,8 @@ std::vector<MailLine> LineupMail(const LineupPhoto& before, const std::vector<Li
             std::string line = "IN: " + where.label;
             if (move != nullptr && move->cause == LineupCause::WaiverClaim)
                 line += " - CLAIMED OFF WAIVERS";
+            else if (move != nullptr && move->cause == LineupCause::HealthyAgain)
+                line += " - HEALTHY AGAIN";
             else
                 line += before.onClub.count(key) != 0 ? " - FROM THE RESERVES" : " - NEW TO THE CLUB";
             if (move != nullptr) line += InReason(*move, before, now, where);

@@ -1,0 +1,209 @@
+// The user club's covers for injured players, from the day one comes in to
+// the day the injured player has his place back.
+#include "franchise/development/lineupCovers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "franchise/development/rosterRepairPass.h"
+#include "franchise/franchiseLeagueRules.h"
+#include "franchise/market/releases.h"
+#include "franchise/rosterMoves.h"
+#include "league/leagueRules.h"
+
+namespace {
+
+constexpr int32_t kFirstPairPlace = 12;
+constexpr int32_t kFirstGoaliePlace = 18;
+constexpr int32_t kPlaces = 20;
+
+constexpr const char* kCoverEndedNote = "The player he covered for is healthy again";
+
+// Where the cover came from, as today's log tells: a call-up names the club
+// that gave him up, a signing or a loan brought him from outside, and a
+// player the log does not name today came off the club's own scratched list.
+void OriginOf(const Franchise& f, const std::string& club, uint64_t key, int32_t year, int32_t day,
+              LineupCover& cover) {
+    for (auto it = f.transactions.rbegin(); it != f.transactions.rend(); ++it) {
+        if (it->seasonYear != year || it->day != day) break;
+        if (it->playerKey != key || it->toClub != club) continue;
+        if (it->type == TransactionType::CallUp && !it->fromClub.empty()) {
+            cover.origin = CoverOrigin::CalledUp;
+            cover.fromClub = it->fromClub;
+        } else {
+            cover.origin = CoverOrigin::Signed;
+        }
+        return;
+    }
+    cover.origin = CoverOrigin::Reserves;
+}
+
+template <class List>
+auto FindIn(List& list, uint64_t key) {
+    return std::find_if(list.begin(), list.end(), [key](const auto& e) { return e.player.key == key; });
+}
+
+template <class List>
+bool Holds(const List& list, uint64_t key) {
+    return FindIn(list, key) != list.end();
+}
+
+// Every place of the set (special units too) that holds `from` holds `to`.
+void HandPlaces(LineAssignment& lines, uint64_t from, uint64_t to) {
+    const auto hand = [&](auto& units) {
+        for (auto& unit : units)
+            for (uint64_t& key : unit)
+                if (key == from) key = to;
+    };
+    hand(lines.lines);
+    hand(lines.pairs);
+    hand(lines.powerPlay);
+    hand(lines.penaltyKill);
+    for (uint64_t& key : lines.goalies)
+        if (key == from) key = to;
+}
+
+}  // namespace
+
+int32_t LineupPlaceOf(const LineAssignment& lines, uint64_t key) {
+    if (key == 0) return -1;
+    for (int32_t place = 0; place < kPlaces; ++place)
+        if (*LineupPlaceKey(const_cast<LineAssignment&>(lines), place) == key) return place;
+    return -1;
+}
+
+uint64_t* LineupPlaceKey(LineAssignment& lines, int32_t place) {
+    if (place < 0 || place >= kPlaces) return nullptr;
+    if (place < kFirstPairPlace) return &lines.lines[static_cast<size_t>(place / 3)][static_cast<size_t>(place % 3)];
+    if (place < kFirstGoaliePlace) {
+        const int32_t p = place - kFirstPairPlace;
+        return &lines.pairs[static_cast<size_t>(p / 2)][static_cast<size_t>(p % 2)];
+    }
+    return &lines.goalies[static_cast<size_t>(place - kFirstGoaliePlace)];
+}
+
+namespace rosterrepair {
+
+void Pass::RememberCover(uint64_t injured, uint64_t coverKey) {
+    if (!TellsLineup() || injured == 0) return;
+    std::vector<LineupCover>& covers = franchise.lineupCovers;
+    // A cover hurt in turn hands his task to the one who covers for him: the
+    // player first out is the one who comes back to the place.
+    auto entry = std::find_if(covers.begin(), covers.end(), [&](const LineupCover& c) { return c.cover == injured; });
+    if (entry == covers.end()) {
+        covers.push_back({injured, coverKey, CoverOrigin::Reserves, {}, LineupPlaceOf(franchise.lines, injured), -1});
+        entry = covers.end() - 1;
+    }
+    entry->cover = coverKey;
+    entry->fromClub.clear();
+    OriginOf(franchise, club, coverKey, year, day, *entry);
+    if (entry->cover == entry->injured) {
+        covers.erase(entry);
+        return;
+    }
+    // The cover takes the place the injured player left, so that the lines
+    // the user set stay as they were but for him. A goalie's place goes to
+    // the goalie beside it first: the backup starts, the cover backs up.
+    entry->coverPlace = -1;
+    LineAssignment& lines = franchise.lines;
+    const int32_t left = LineupPlaceOf(lines, injured);
+    if (left < 0) return;
+    int32_t taken = left;
+    if (IsGoaliePlace(left)) {
+        const int32_t other = left == kFirstGoaliePlace ? kFirstGoaliePlace + 1 : kFirstGoaliePlace;
+        const uint64_t beside = *LineupPlaceKey(lines, other);
+        const auto g = FindIn(roster.mainGoalies, beside);
+        if (beside != 0 && g != roster.mainGoalies.end() && IsHealthy(g->injury) && left == kFirstGoaliePlace) {
+            *LineupPlaceKey(lines, left) = beside;
+            taken = other;
+        }
+    }
+    *LineupPlaceKey(lines, taken) = coverKey;
+    entry->coverPlace = taken;
+}
+
+void Pass::CoversStandDown() {
+    if (!TellsLineup()) return;
+    std::vector<LineupCover>& covers = franchise.lineupCovers;
+    LineAssignment& lines = franchise.lines;
+    for (size_t i = 0; i < covers.size();) {
+        const LineupCover c = covers[i];
+        const bool goalie = Holds(roster.scratchedGoalies, c.injured);
+        const auto skater = FindIn(roster.scratchedSkaters, c.injured);
+        const bool injuredOnList = goalie || skater != roster.scratchedSkaters.end();
+        const bool coverDressed = goalie ? Holds(roster.mainGoalies, c.cover) : Holds(roster.mainSkaters, c.cover);
+        const bool placeKept = c.coverPlace < 0 || *LineupPlaceKey(lines, c.coverPlace) == c.cover;
+        // The user dressed, moved or traded the injured player, or put
+        // somebody else in the place: the cover is his now.
+        if (!injuredOnList || !placeKept) {
+            covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const bool healthy = goalie ? IsHealthy(FindIn(roster.scratchedGoalies, c.injured)->injury)
+                                    : IsHealthy(skater->injury);
+        if (!healthy) {
+            ++i;
+            continue;
+        }
+        // Hurt today himself, the cover leaves a place the player he stood
+        // in for takes back.
+        const int group = goalie ? 2 : PlaceGroup(*skater);
+        if (!coverDressed) {
+            auto& places = open[group];
+            const auto hurt = std::find_if(places.begin(), places.end(),
+                                           [&](const OpenPlace& p) { return p.key == c.cover; });
+            if (hurt == places.end()) {
+                covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+            places.erase(hurt);
+        }
+        if (goalie) {
+            MoveTo(roster.scratchedGoalies, static_cast<size_t>(FindIn(roster.scratchedGoalies, c.injured) -
+                                                                roster.scratchedGoalies.begin()),
+                   roster.mainGoalies);
+        } else {
+            MoveTo(roster.scratchedSkaters, static_cast<size_t>(FindIn(roster.scratchedSkaters, c.injured) -
+                                                                roster.scratchedSkaters.begin()),
+                   roster.mainSkaters);
+        }
+        if (coverDressed) {
+            bool gone = false;
+            if (c.origin == CoverOrigin::CalledUp) {
+                const size_t logged = franchise.transactions.size();
+                gone = TransferPlayer(franchise, c.cover, club, Squad::Main, c.fromClub, Squad::Main,
+                                      TransactionType::SendDown, year, day);
+                if (gone && franchise.transactions.size() > logged) franchise.transactions.back().notes = kCoverEndedNote;
+            }
+            if (!gone) {
+                if (goalie)
+                    MoveTo(roster.mainGoalies,
+                           static_cast<size_t>(FindIn(roster.mainGoalies, c.cover) - roster.mainGoalies.begin()),
+                           roster.scratchedGoalies);
+                else
+                    MoveTo(roster.mainSkaters,
+                           static_cast<size_t>(FindIn(roster.mainSkaters, c.cover) - roster.mainSkaters.begin()),
+                           roster.scratchedSkaters);
+            }
+            // A cover signed for the club stays on its scratched list while
+            // the organisation has room for him, and goes back to the pool
+            // when the player he stood in for takes it past its limit.
+            if (!gone && c.origin == CoverOrigin::Signed &&
+                OrganisationCount(roster) > OrgRosterCapFor(league) && ClubMayReleasePlayer(franchise, club, c.cover)) {
+                const size_t logged = franchise.transactions.size();
+                if (ReleaseCrowdSurplus(franchise, club, c.cover, year, day) && franchise.transactions.size() > logged)
+                    franchise.transactions.back().notes = kCoverEndedNote;
+            }
+        }
+        HandPlaces(lines, c.cover, c.injured);
+        // Back in the place he left: the goalie beside him steps back.
+        const int32_t now = LineupPlaceOf(lines, c.injured);
+        if (c.place >= 0 && now >= 0 && now != c.place)
+            std::swap(*LineupPlaceKey(lines, now), *LineupPlaceKey(lines, c.place));
+        Told({c.injured, true, LineupCause::HealthyAgain, c.cover});
+        covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+}  // namespace rosterrepair
