@@ -37,10 +37,10 @@ void InjuredDown(List& main, List& scratched) {
     if (hurt != main.end()) MoveTo(main, static_cast<size_t>(hurt - main.begin()), scratched);
 }
 
-// The strongest fitting healthy player of the farm squad moves to the main
-// squad (he needs a number free on the squads that dress); false when none.
-bool FarmPlayerUp(Pass& pass, size_t at, const std::string& name, uint64_t key, std::vector<std::string>& promoted) {
-    if (at == SIZE_MAX) return false;
+// A healthy player of the farm squad moves to the main squad (he needs a
+// number free on the squads that dress); false when he cannot. The name is
+// a copy: the move takes his entry off the farm list.
+bool FarmPlayerUp(Pass& pass, std::string name, uint64_t key, std::vector<std::string>& promoted) {
     if (!MovePlayerBetweenSquads(pass.franchise, key, pass.club, Squad::Farm, pass.club, Squad::Main).moved)
         return false;
     promoted.push_back(name);
@@ -55,7 +55,7 @@ bool OwnSkaterUp(Pass& pass, bool defence, bool fromFarmClubs, std::vector<std::
     FranchiseRoster& roster = pass.roster;
     const int before = HealthyOfGroup(roster.mainSkaters, defence);
     const size_t at = StrongestToDress(roster.farmSkaters, defence);
-    const bool fromFarm = at != SIZE_MAX && FarmPlayerUp(pass, at, roster.farmSkaters[at].player.name,
+    const bool fromFarm = at != SIZE_MAX && FarmPlayerUp(pass, roster.farmSkaters[at].player.name,
                                                          roster.farmSkaters[at].player.key, promoted);
     if (!fromFarm) {
         if (!fromFarmClubs) return false;
@@ -75,7 +75,7 @@ bool OwnGoalieUp(Pass& pass, bool fromFarmClubs, std::vector<std::string>& promo
     FranchiseRoster& roster = pass.roster;
     const int before = HealthyGoalies(roster.mainGoalies);
     const size_t at = StrongestToDress(roster.farmGoalies);
-    const bool fromFarm = at != SIZE_MAX && FarmPlayerUp(pass, at, roster.farmGoalies[at].player.name,
+    const bool fromFarm = at != SIZE_MAX && FarmPlayerUp(pass, roster.farmGoalies[at].player.name,
                                                          roster.farmGoalies[at].player.key, promoted);
     if (!fromFarm) {
         if (!fromFarmClubs) return false;
