@@ -186,22 +186,39 @@ TEST(LineupCovers, ACoverCalledUpGoesBackToTheClubThatGaveHimUp) {
     EXPECT_EQ(f.transactions.back().notes, "The player he covered for is healthy again");
 }
 
-// A cover hurt in turn: the one who covers for him keeps the place for the
-// first player out, who takes it back when healthy.
-TEST(LineupCovers, ACoverHurtInTurnHandsThePlaceOn) {
-    Franchise f = UserClub();
-    f.roster.scratchedSkaters = {Skater(150, LineupRole::RightWing, 58), Skater(151, LineupRole::Center, 62)};
-    f.roster.mainSkaters[2].injury = Hurt(5);
-    Day(f, 3);
-    ASSERT_EQ(f.lines.lines[0][2], 151u);
-    for (FranchisePlayer& p : f.roster.mainSkaters)
-        if (p.player.key == 151) p.injury = Hurt(9);
-    Day(f, 4);
-    ASSERT_EQ(f.lines.lines[0][2], 150u);
-    Day(f, 5, {}, 103);
-    EXPECT_TRUE(On(f.roster.mainSkaters, 103));
-    EXPECT_TRUE(On(f.roster.scratchedSkaters, 150));
-    EXPECT_EQ(f.lines.lines[0][2], 103u);
+// A cover hurt in turn is covered for in his turn, from the same place.
+// Whoever of the two hurt players is healthy first takes it back: the first
+// player out sends the last cover back, the cover sends his own cover back
+// and keeps the place for the first player out.
+TEST(LineupCovers, ACoverHurtInTurnIsCoveredForInTheSamePlace) {
+    for (const bool firstOutHealsFirst : {true, false}) {
+        Franchise f = UserClub();
+        f.roster.scratchedSkaters = {Skater(150, LineupRole::RightWing, 58), Skater(151, LineupRole::Center, 62)};
+        f.roster.mainSkaters[2].injury = Hurt(5);
+        Day(f, 3);
+        ASSERT_EQ(f.lines.lines[0][2], 151u);
+        for (FranchisePlayer& p : f.roster.mainSkaters)
+            if (p.player.key == 151) p.injury = Hurt(9);
+        Day(f, 4);
+        ASSERT_EQ(f.lines.lines[0][2], 150u);
+        if (firstOutHealsFirst) {
+            Day(f, 5, {}, 103);
+            EXPECT_EQ(f.lines.lines[0][2], 103u);
+            EXPECT_TRUE(On(f.roster.scratchedSkaters, 150));
+            Day(f, 6, {}, 151);
+            EXPECT_TRUE(On(f.roster.scratchedSkaters, 151)) << "a healed cover is a reserve again";
+        } else {
+            Day(f, 5, {}, 151);
+            EXPECT_EQ(f.lines.lines[0][2], 151u) << "the cover back in the place he kept";
+            EXPECT_TRUE(On(f.roster.scratchedSkaters, 150));
+            Day(f, 6, {}, 103);
+            EXPECT_EQ(f.lines.lines[0][2], 103u);
+            EXPECT_TRUE(On(f.roster.scratchedSkaters, 151));
+        }
+        EXPECT_TRUE(On(f.roster.mainSkaters, 103)) << firstOutHealsFirst;
+        EXPECT_EQ(f.roster.mainSkaters.size(), 18u) << firstOutHealsFirst;
+        EXPECT_TRUE(f.lineupCovers.empty()) << firstOutHealsFirst;
+    }
 }
 
 TEST(LineupCovers, TheSaveKeepsTheCoversAfterEveryLineAnEarlierBuildWrites) {

@@ -86,22 +86,15 @@ uint64_t* LineupPlaceKey(LineAssignment& lines, int32_t place) {
 namespace rosterrepair {
 
 void Pass::RememberCover(uint64_t injured, uint64_t coverKey) {
-    if (!TellsLineup() || injured == 0) return;
+    if (!TellsLineup() || injured == 0 || injured == coverKey) return;
     std::vector<LineupCover>& covers = franchise.lineupCovers;
-    // A cover hurt in turn hands his task to the one who covers for him: the
-    // player first out is the one who comes back to the place.
-    auto entry = std::find_if(covers.begin(), covers.end(), [&](const LineupCover& c) { return c.cover == injured; });
-    if (entry == covers.end()) {
-        covers.push_back({injured, coverKey, CoverOrigin::Reserves, {}, LineupPlaceOf(franchise.lines, injured), -1});
-        entry = covers.end() - 1;
-    }
-    entry->cover = coverKey;
-    entry->fromClub.clear();
+    // A cover hurt in turn is covered for as anybody is: each link of the
+    // chain hands its place back when its own player is healthy again.
+    covers.erase(std::remove_if(covers.begin(), covers.end(), [&](const LineupCover& c) { return c.injured == injured; }),
+                 covers.end());
+    covers.push_back({injured, coverKey, CoverOrigin::Reserves, {}, LineupPlaceOf(franchise.lines, injured), -1});
+    LineupCover* entry = &covers.back();
     OriginOf(franchise, club, coverKey, year, day, *entry);
-    if (entry->cover == entry->injured) {
-        covers.erase(entry);
-        return;
-    }
     // The cover takes the place the injured player left, so that the lines
     // the user set stay as they were but for him. A goalie's place goes to
     // the goalie beside it first: the backup starts, the cover backs up.
@@ -127,16 +120,30 @@ void Pass::CoversStandDown() {
     if (!TellsLineup()) return;
     std::vector<LineupCover>& covers = franchise.lineupCovers;
     LineAssignment& lines = franchise.lines;
+    const auto dressed = [&](uint64_t key) { return Holds(roster.mainSkaters, key) || Holds(roster.mainGoalies, key); };
     for (size_t i = 0; i < covers.size();) {
         const LineupCover c = covers[i];
         const bool goalie = Holds(roster.scratchedGoalies, c.injured);
         const auto skater = FindIn(roster.scratchedSkaters, c.injured);
-        const bool injuredOnList = goalie || skater != roster.scratchedSkaters.end();
-        const bool coverDressed = goalie ? Holds(roster.mainGoalies, c.cover) : Holds(roster.mainSkaters, c.cover);
-        const bool placeKept = c.coverPlace < 0 || *LineupPlaceKey(lines, c.coverPlace) == c.cover;
-        // The user dressed, moved or traded the injured player, or put
-        // somebody else in the place: the cover is his now.
-        if (!injuredOnList || !placeKept) {
+        // The user dressed, moved or traded the injured player: the cover is
+        // his now.
+        if (!goalie && skater == roster.scratchedSkaters.end()) {
+            covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        // Who keeps the place now: the cover, or while he is hurt in turn the
+        // one who covers for him, and so on down the chain.
+        size_t link = i;
+        for (size_t hops = 0; hops < covers.size() && !dressed(covers[link].cover); ++hops) {
+            const uint64_t hurt = covers[link].cover;
+            const auto next =
+                std::find_if(covers.begin(), covers.end(), [&](const LineupCover& n) { return n.injured == hurt; });
+            if (next == covers.end()) break;
+            link = static_cast<size_t>(next - covers.begin());
+        }
+        const LineupCover holder = covers[link];
+        // Somebody else in the place is the user's doing: it stays his.
+        if (holder.coverPlace >= 0 && *LineupPlaceKey(lines, holder.coverPlace) != holder.cover) {
             covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -146,63 +153,67 @@ void Pass::CoversStandDown() {
             ++i;
             continue;
         }
-        // Hurt today himself, the cover leaves a place the player he stood
-        // in for takes back.
-        const int group = goalie ? 2 : PlaceGroup(*skater);
-        if (!coverDressed) {
-            auto& places = open[group];
+        const bool holderDressed = dressed(holder.cover);
+        if (!holderDressed) {
+            // Hurt today himself, the holder leaves a place the player he
+            // stood in for takes back; scratched by the user, he left it his.
+            auto& places = open[goalie ? 2 : PlaceGroup(*skater)];
             const auto hurt = std::find_if(places.begin(), places.end(),
-                                           [&](const OpenPlace& p) { return p.key == c.cover; });
+                                           [&](const OpenPlace& p) { return p.key == holder.cover; });
             if (hurt == places.end()) {
                 covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
                 continue;
             }
             places.erase(hurt);
         }
-        if (goalie) {
-            MoveTo(roster.scratchedGoalies, static_cast<size_t>(FindIn(roster.scratchedGoalies, c.injured) -
-                                                                roster.scratchedGoalies.begin()),
+        if (goalie)
+            MoveTo(roster.scratchedGoalies,
+                   static_cast<size_t>(FindIn(roster.scratchedGoalies, c.injured) - roster.scratchedGoalies.begin()),
                    roster.mainGoalies);
-        } else {
-            MoveTo(roster.scratchedSkaters, static_cast<size_t>(FindIn(roster.scratchedSkaters, c.injured) -
-                                                                roster.scratchedSkaters.begin()),
+        else
+            MoveTo(roster.scratchedSkaters, static_cast<size_t>(skater - roster.scratchedSkaters.begin()),
                    roster.mainSkaters);
-        }
-        if (coverDressed) {
-            bool gone = false;
-            if (c.origin == CoverOrigin::CalledUp) {
-                const size_t logged = franchise.transactions.size();
-                gone = TransferPlayer(franchise, c.cover, club, Squad::Main, c.fromClub, Squad::Main,
-                                      TransactionType::SendDown, year, day);
-                if (gone && franchise.transactions.size() > logged) franchise.transactions.back().notes = kCoverEndedNote;
-            }
-            if (!gone) {
-                if (goalie)
-                    MoveTo(roster.mainGoalies,
-                           static_cast<size_t>(FindIn(roster.mainGoalies, c.cover) - roster.mainGoalies.begin()),
-                           roster.scratchedGoalies);
-                else
-                    MoveTo(roster.mainSkaters,
-                           static_cast<size_t>(FindIn(roster.mainSkaters, c.cover) - roster.mainSkaters.begin()),
-                           roster.scratchedSkaters);
-            }
-            // A cover signed for the club stays on its scratched list while
-            // the organisation has room for him, and goes back to the pool
-            // when the player he stood in for takes it past its limit.
-            if (!gone && c.origin == CoverOrigin::Signed &&
-                OrganisationCount(roster) > OrgRosterCapFor(league) && ClubMayReleasePlayer(franchise, club, c.cover)) {
-                const size_t logged = franchise.transactions.size();
-                if (ReleaseCrowdSurplus(franchise, club, c.cover, year, day) && franchise.transactions.size() > logged)
-                    franchise.transactions.back().notes = kCoverEndedNote;
-            }
-        }
-        HandPlaces(lines, c.cover, c.injured);
+        if (holderDressed) StandDown(holder, goalie);
+        HandPlaces(lines, holder.cover, c.injured);
         // Back in the place he left: the goalie beside him steps back.
         const int32_t now = LineupPlaceOf(lines, c.injured);
         if (c.place >= 0 && now >= 0 && now != c.place)
             std::swap(*LineupPlaceKey(lines, now), *LineupPlaceKey(lines, c.place));
-        Told({c.injured, true, LineupCause::HealthyAgain, c.cover});
-        covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(i));
+        Told({c.injured, true, LineupCause::HealthyAgain, holder.cover});
+        // The links the return ended go; the walk goes on from the first.
+        const size_t first = std::min(i, link), last = std::max(i, link);
+        covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(last));
+        if (first != last) covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(first));
+        i = first;
+    }
+}
+
+// The cover goes back where he came from: to the scratched list, down to the
+// club that gave him up, or, signed for the club, to the scratched list
+// while the organisation has room for him and to the pool when the player he
+// stood in for takes it past its limit.
+void Pass::StandDown(const LineupCover& holder, bool goalie) {
+    bool gone = false;
+    if (holder.origin == CoverOrigin::CalledUp) {
+        const size_t logged = franchise.transactions.size();
+        gone = TransferPlayer(franchise, holder.cover, club, Squad::Main, holder.fromClub, Squad::Main,
+                              TransactionType::SendDown, year, day);
+        if (gone && franchise.transactions.size() > logged) franchise.transactions.back().notes = kCoverEndedNote;
+    }
+    if (gone) return;
+    if (goalie)
+        MoveTo(roster.mainGoalies,
+               static_cast<size_t>(FindIn(roster.mainGoalies, holder.cover) - roster.mainGoalies.begin()),
+               roster.scratchedGoalies);
+    else
+        MoveTo(roster.mainSkaters,
+               static_cast<size_t>(FindIn(roster.mainSkaters, holder.cover) - roster.mainSkaters.begin()),
+               roster.scratchedSkaters);
+    if (holder.origin == CoverOrigin::Signed && OrganisationCount(roster) > OrgRosterCapFor(league) &&
+        ClubMayReleasePlayer(franchise, club, holder.cover)) {
+        const size_t logged = franchise.transactions.size();
+        if (ReleaseCrowdSurplus(franchise, club, holder.cover, year, day) && franchise.transactions.size() > logged)
+            franchise.transactions.back().notes = kCoverEndedNote;
     }
 }
 

@@ -139,6 +139,7 @@ struct Pass {
     // remembered, and a healed player takes his place back from his cover.
     void RememberCover(uint64_t injured, uint64_t cover);
     void CoversStandDown();
+    void StandDown(const LineupCover& holder, bool goalie);
 
     // Crowding and the organisation caps (rosterRepairCrowding.cpp).
     void MainCrowding(std::vector<std::string>* promoted = nullptr);
