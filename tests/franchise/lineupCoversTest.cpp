@@ -147,21 +147,33 @@ TEST(LineupCovers, AHealedPlayerTakesBackThePlaceHisCoverKept) {
 }
 
 // The starter is hurt: his backup starts and a scratched goalie backs up.
-// Back from injury the starter starts again and the cover is scratched.
+// Back from injury the starter starts again and the cover is scratched,
+// whether the user set the lines or left them to the game (which then
+// dresses the goalies in list order).
 TEST(LineupCovers, AHealedStarterStartsAgainAndHisCoverIsScratched) {
-    Franchise f = UserClub();
-    f.roster.scratchedGoalies = {testworld::Goaltender(303, 55)};
-    f.roster.mainGoalies[0].injury = Hurt(1);
-    Day(f, 3);
-    ASSERT_TRUE(On(f.roster.mainGoalies, 303));
-    EXPECT_EQ(f.lines.goalies[0], 302u) << "the backup starts";
-    EXPECT_EQ(f.lines.goalies[1], 303u);
-    const std::vector<MailLine> mail = Day(f, 4, {}, 301);
-    EXPECT_TRUE(On(f.roster.mainGoalies, 301));
-    EXPECT_TRUE(On(f.roster.scratchedGoalies, 303));
-    EXPECT_EQ(f.lines.goalies[0], 301u);
-    EXPECT_EQ(f.lines.goalies[1], 302u);
-    EXPECT_TRUE(Says(mail, "IN: GOALIE 301 (G) - HEALTHY AGAIN, IN PLACE OF GOALIE 303 (G)"));
+    for (const bool linesSet : {true, false}) {
+        Franchise f = UserClub();
+        if (!linesSet) f.lines = LineAssignment{};
+        f.roster.scratchedGoalies = {testworld::Goaltender(303, 55)};
+        f.roster.mainGoalies[0].injury = Hurt(1);
+        Day(f, 3);
+        ASSERT_TRUE(On(f.roster.mainGoalies, 303)) << linesSet;
+        if (linesSet) {
+            EXPECT_EQ(f.lines.goalies[0], 302u) << "the backup starts";
+            EXPECT_EQ(f.lines.goalies[1], 303u);
+        }
+        const std::vector<MailLine> mail = Day(f, 4, {}, 301);
+        ASSERT_EQ(f.roster.mainGoalies.size(), 2u) << linesSet;
+        if (!linesSet) {
+            EXPECT_EQ(f.roster.mainGoalies[0].player.key, 301u) << "first on the list again";
+        }
+        EXPECT_TRUE(On(f.roster.scratchedGoalies, 303)) << linesSet;
+        if (linesSet) {
+            EXPECT_EQ(f.lines.goalies[0], 301u);
+            EXPECT_EQ(f.lines.goalies[1], 302u);
+        }
+        EXPECT_TRUE(Says(mail, "IN: GOALIE 301 (G) - HEALTHY AGAIN, IN PLACE OF GOALIE 303 (G)")) << linesSet;
+    }
 }
 
 // With nobody in reserve the cover comes from the farm club; once the player

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "franchise/development/rosterRepairPass.h"
+#include "franchise/season/playedLines.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/market/releases.h"
 #include "franchise/rosterMoves.h"
@@ -85,14 +86,21 @@ uint64_t* LineupPlaceKey(LineAssignment& lines, int32_t place) {
 
 namespace rosterrepair {
 
-void Pass::RememberCover(uint64_t injured, uint64_t coverKey) {
+void Pass::RememberCover(uint64_t injured, uint64_t coverKey, int32_t listIndex) {
     if (!TellsLineup() || injured == 0 || injured == coverKey) return;
     std::vector<LineupCover>& covers = franchise.lineupCovers;
     // A cover hurt in turn is covered for as anybody is: each link of the
     // chain hands its place back when its own player is healthy again.
     covers.erase(std::remove_if(covers.begin(), covers.end(), [&](const LineupCover& c) { return c.injured == injured; }),
                  covers.end());
-    covers.push_back({injured, coverKey, CoverOrigin::Reserves, {}, LineupPlaceOf(franchise.lines, injured), -1});
+    // Lines the user never set dress the goalies in list order: the place a
+    // goalie left is then where he stood on the list.
+    int32_t place = LineupPlaceOf(franchise.lines, injured);
+    const bool goalie = std::any_of(roster.scratchedGoalies.begin(), roster.scratchedGoalies.end(),
+                                    [&](const FranchiseGoalie& g) { return g.player.key == injured; });
+    if (place < 0 && goalie && !NamesAnyPlayer(franchise.lines) && listIndex >= 0 && listIndex < 2)
+        place = kFirstGoaliePlace + listIndex;
+    covers.push_back({injured, coverKey, CoverOrigin::Reserves, {}, place, -1});
     LineupCover* entry = &covers.back();
     OriginOf(franchise, club, coverKey, year, day, *entry);
     // The cover takes the place the injured player left, so that the lines
@@ -166,14 +174,29 @@ void Pass::CoversStandDown() {
             }
             places.erase(hurt);
         }
-        if (goalie)
-            MoveTo(roster.scratchedGoalies,
-                   static_cast<size_t>(FindIn(roster.scratchedGoalies, c.injured) - roster.scratchedGoalies.begin()),
-                   roster.mainGoalies);
-        else
-            MoveTo(roster.scratchedSkaters, static_cast<size_t>(skater - roster.scratchedSkaters.begin()),
-                   roster.mainSkaters);
-        if (holderDressed) StandDown(holder, goalie);
+        // He stands on the main list where his cover stood, or, a goalie of
+        // lines never set, where he stood himself: such lines dress the
+        // goalies in list order.
+        size_t at = SIZE_MAX;
+        if (holderDressed) {
+            at = goalie ? static_cast<size_t>(FindIn(roster.mainGoalies, holder.cover) - roster.mainGoalies.begin())
+                        : static_cast<size_t>(FindIn(roster.mainSkaters, holder.cover) - roster.mainSkaters.begin());
+            StandDown(holder, goalie);
+        }
+        if (goalie && IsGoaliePlace(c.place) && !NamesAnyPlayer(lines)) at = static_cast<size_t>(c.place - kFirstGoaliePlace);
+        if (goalie) {
+            const auto from = FindIn(roster.scratchedGoalies, c.injured);
+            roster.mainGoalies.insert(roster.mainGoalies.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(at, roster.mainGoalies.size())),
+                                      std::move(*from));
+            roster.scratchedGoalies.erase(from);
+        } else {
+            const auto from = FindIn(roster.scratchedSkaters, c.injured);
+            roster.mainSkaters.insert(roster.mainSkaters.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(at, roster.mainSkaters.size())),
+                                      std::move(*from));
+            roster.scratchedSkaters.erase(from);
+        }
         HandPlaces(lines, holder.cover, c.injured);
         // Back in the place he left: the goalie beside him steps back.
         const int32_t now = LineupPlaceOf(lines, c.injured);

@@ -15,24 +15,25 @@
 namespace rosterrepair {
 
 void Pass::InjuredOffMain(int& forwards, int& defence, int& goalies) {
-    const auto hurt = [&](uint64_t key, int group) {
+    const auto hurt = [&](uint64_t key, int group, size_t listIndex) {
         if (!TellsLineup()) return;
-        open[group].push_back({key, LineupCause::CoversInjured});
+        open[group].push_back({key, LineupCause::CoversInjured, static_cast<int32_t>(listIndex)});
         Told({key, false, LineupCause::Injured, 0});
     };
-    for (size_t i = 0; i < roster.mainSkaters.size();) {
+    // Each told with where he stood on the main list before the day.
+    for (size_t i = 0, stood = 0; i < roster.mainSkaters.size(); ++stood) {
         if (roster.mainSkaters[i].injury.daysLeft >= 1) {
             (IsDefenceman(roster.mainSkaters[i]) ? defence : forwards) += 1;
-            hurt(roster.mainSkaters[i].player.key, PlaceGroup(roster.mainSkaters[i]));
+            hurt(roster.mainSkaters[i].player.key, PlaceGroup(roster.mainSkaters[i]), stood);
             MoveTo(roster.mainSkaters, i, roster.scratchedSkaters);
         } else {
             ++i;
         }
     }
-    for (size_t i = 0; i < roster.mainGoalies.size();) {
+    for (size_t i = 0, stood = 0; i < roster.mainGoalies.size(); ++stood) {
         if (roster.mainGoalies[i].injury.daysLeft >= 1) {
             goalies += 1;
-            hurt(roster.mainGoalies[i].player.key, 2);
+            hurt(roster.mainGoalies[i].player.key, 2, stood);
             MoveTo(roster.mainGoalies, i, roster.scratchedGoalies);
         } else {
             ++i;

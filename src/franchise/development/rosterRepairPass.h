@@ -98,6 +98,7 @@ struct Pass {
     struct OpenPlace {
         uint64_t key = 0;
         LineupCause cause = LineupCause::CoversInjured;
+        int32_t listIndex = -1;  // where he stood on the main list; -1: not told
     };
     std::vector<OpenPlace> open[3] = {};
 
@@ -115,12 +116,14 @@ struct Pass {
             if (std::find(before.begin(), before.end(), entry.player.key) != before.end()) continue;
             std::vector<OpenPlace>& places = open[PlaceGroup(entry)];
             LineupMove move{entry.player.key, true, LineupCause::EmptyPlace, 0};
+            int32_t listIndex = -1;
             if (!places.empty()) {
                 move.cause = places.front().cause;
                 move.place = places.front().key;
+                listIndex = places.front().listIndex;
                 places.erase(places.begin());
             }
-            if (move.cause == LineupCause::CoversInjured) RememberCover(move.place, entry.player.key);
+            if (move.cause == LineupCause::CoversInjured) RememberCover(move.place, entry.player.key, listIndex);
             Told(move);
         }
     }
@@ -137,7 +140,7 @@ struct Pass {
 
     // The user club's covers (lineupCovers.cpp): who covered for whom is
     // remembered, and a healed player takes his place back from his cover.
-    void RememberCover(uint64_t injured, uint64_t cover);
+    void RememberCover(uint64_t injured, uint64_t cover, int32_t listIndex);
     void CoversStandDown();
     void StandDown(const LineupCover& holder, bool goalie);
 
