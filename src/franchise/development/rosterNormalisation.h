@@ -17,7 +17,8 @@ struct RosterUpkeepMemo;
 
 // Repairs one club's roster (the user's record or the club's world entry).
 // In cover-only mode only the players this call moved off the main squad
-// for injury are replaced. Generated players avoid the names of `usedNames`,
+// for injury are replaced, and at the user's club a player healthy again
+// takes back the place his cover kept (see lineupCovers.h). Generated players avoid the names of `usedNames`,
 // or when it is null every name in use in the world, gathered when the first
 // one is generated. Returns the needs left unmet.
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
