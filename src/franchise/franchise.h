@@ -76,6 +76,9 @@ struct SavedFranchise {
     // they came: offers, loan requests, waiver results, lineup changes, the
     // season's first mail. Nothing rebuilds them, so the save keeps them.
     std::vector<MailLine> mail;
+    // The covers the game dressed at the user's club for injured players,
+    // until each injured player is back (a save may fall between the two).
+    std::vector<LineupCover> lineupCovers;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.

@@ -221,6 +221,7 @@ enum class LineupCause : int32_t {
     ReplacesGone = 2,  // in: for a dressed player released to the pool (`place`)
     EmptyPlace = 3,    // in: for a place of his group that stood empty before
     WaiverClaim = 4,   // in: claimed off waivers by the user, with room to dress him
+    HealthyAgain = 5,  // in: back from injury, in the place his cover kept (`place`: the cover)
 };
 
 // One move of a player into or out of the user's main squad, told by the
@@ -232,4 +233,25 @@ struct LineupMove {
     uint64_t place = 0;  // the player whose place he took; 0: none
 
     bool operator==(const LineupMove&) const = default;
+};
+
+// Where a cover the game dressed came from, so that he goes back there.
+enum class CoverOrigin : int32_t {
+    Reserves = 0,  // the club's own scratched list
+    Signed = 1,    // signed to cover
+    CalledUp = 2,  // called up from a club of the chain (`fromClub`)
+};
+
+// A player the game dressed at the user's club in place of an injured one,
+// kept until the injured player is back in his place or the user has
+// changed it himself.
+struct LineupCover {
+    uint64_t injured = 0;
+    uint64_t cover = 0;
+    CoverOrigin origin = CoverOrigin::Reserves;
+    std::string fromClub;     // the club that gave him up, for a call-up
+    int32_t place = -1;       // the line-set place the injured player left (LineupPlace); -1: none
+    int32_t coverPlace = -1;  // the place the cover took; -1: none
+
+    bool operator==(const LineupCover&) const = default;
 };

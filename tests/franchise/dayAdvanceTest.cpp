@@ -397,13 +397,25 @@ TEST(DayAdvance, TheUsersScratchesHoldAndEachChangeADayForcesIsMailedWithItsReas
               club.mainSkaters.end())
         << "the player the user dressed still dresses";
 
-    // Healed, the player stays scratched until the user dresses him, and is told of.
+    std::string cover;
+    for (const FranchisePlayer& p : club.mainSkaters)
+        if (std::find(dressed.begin(), dressed.end(), p.player.key) == dressed.end())
+            cover = MailUpper(p.player.name) + " (" + SkaterPositionLabel(p.player.role) + ")";
+    ASSERT_FALSE(cover.empty());
+
+    // Healed, the player takes his place back from the cover the game chose,
+    // and the letter says so; the user's own choice still stands.
     for (FranchisePlayer& p : club.scratchedSkaters)
         if (p.injury.daysLeft > 0) p.injury.daysLeft = 1;
     const DayAdvanceResult healed = Advance(f, Days(2, 2, 0));
     EXPECT_EQ(LineupTexts(healed),
-              (std::vector<std::string>{"2 2031 " + hurt + " IS HEALTHY AGAIN | THEY STAY OUT OF THE LINEUP UNTIL YOU "
-                                        "DRESS THEM."}));
+              (std::vector<std::string>{"2 2031 LINEUP CHANGED | OUT: " + cover + " - TO THE SCRATCHED LIST | IN: " +
+                                        hurt + " - HEALTHY AGAIN, IN PLACE OF " + cover}));
+    std::vector<uint64_t> back;
+    for (const FranchisePlayer& p : club.mainSkaters) back.push_back(p.player.key);
+    std::sort(back.begin(), back.end());
+    std::sort(dressed.begin(), dressed.end());
+    EXPECT_EQ(back, dressed) << "the lineup the user chose, whole again";
 }
 
 std::vector<uint64_t> DressedKeys(const FranchiseRoster& club) {
@@ -437,6 +449,18 @@ const FranchisePlayer& FirstReserve(const FranchiseRoster& club, bool defence) {
         if (IsHealthy(p.injury) && IsDefenceman(p) == defence) return p;
     ADD_FAILURE() << "no healthy reserve " << (defence ? "defenceman" : "forward");
     return club.scratchedSkaters.front();
+}
+
+// The healthy reserve of the group the game dresses first: the strongest,
+// the earliest on a tie.
+const FranchisePlayer& StrongestReserve(const FranchiseRoster& club, bool defence) {
+    const FranchisePlayer* best = nullptr;
+    for (const FranchisePlayer& p : club.scratchedSkaters)
+        if (IsHealthy(p.injury) && IsDefenceman(p) == defence &&
+            (best == nullptr || SkaterOverallOf(p) > SkaterOverallOf(*best)))
+            best = &p;
+    if (best == nullptr) return FirstReserve(club, defence);
+    return *best;
 }
 
 // The user dressed a weak forward where a defenceman played, the defenceman
@@ -475,7 +499,7 @@ TEST(DayAdvance, TheUsersLineupHoldsOnAPlainDayAndOnTheDeadlineDayWhenNothingFor
 }
 
 // Every change a day forces on the user's lineup says why: the injured
-// player a reserve replaces, the released emergency player whose place he
+// player the strongest reserve replaces, the released emergency player whose place he
 // takes, or the place that stood empty after a player left the club.
 TEST(DayAdvance, EachLineTheDayMailsOfTheUsersLineupSaysWhy) {
     enum class Forced { Injury, EmergencyReleased, LeftTheClub };
@@ -488,7 +512,7 @@ TEST(DayAdvance, EachLineTheDayMailsOfTheUsersLineupSaysWhy) {
         const bool defence = forced == Forced::LeftTheClub;
         while (IsDefenceman(club.mainSkaters[at]) != defence) ++at;
         FranchisePlayer& gone = club.mainSkaters[at];
-        const std::string reserve = LabelOf(FirstReserve(club, defence)) + " - FROM THE RESERVES";
+        const std::string reserve = LabelOf(StrongestReserve(club, defence)) + " - FROM THE RESERVES";
         switch (forced) {
             case Forced::Injury:
                 gone.injury.daysLeft = 5;

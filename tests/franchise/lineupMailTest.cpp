@@ -73,4 +73,33 @@ TEST(LineupMail, EachPlayerWhoCameInIsMailedWithTheCauseHisMoveTold) {
     }
 }
 
+// A player back from injury takes his place from the cover; when the cover
+// stays dressed, for a player hurt the same day, the letter says whose place
+// the healed player took on the day's balance.
+TEST(LineupMail, AHealedPlayerIsMailedInPlaceOfTheCoverOrOfThePlayerTheCoverNowStandsFor) {
+    FranchiseRoster before;
+    before.mainSkaters = {Skater(1, "Toby Weber", LineupRole::LeftWing), Skater(2, "Per Wahlberg", LineupRole::LeftWing)};
+    before.scratchedSkaters = {Skater(3, "Shane Rose", LineupRole::RightWing)};
+    before.scratchedSkaters[0].injury.daysLeft = 1;
+    const LineupPhoto photo = TakeLineupPhoto(before);
+    const LineupMove back{3, true, LineupCause::HealthyAgain, 2};
+
+    FranchiseRoster coverOut;
+    coverOut.mainSkaters = {before.mainSkaters[0], Skater(3, "Shane Rose", LineupRole::RightWing)};
+    coverOut.scratchedSkaters = {before.mainSkaters[1]};
+    EXPECT_EQ(LineupMail(photo, {back}, coverOut, 7, 2031).at(0).items,
+              (std::vector<std::string>{"OUT: PER WAHLBERG (LW) - TO THE SCRATCHED LIST",
+                                        "IN: SHANE ROSE (RW) - HEALTHY AGAIN, IN PLACE OF PER WAHLBERG (LW)"}));
+
+    FranchiseRoster coverStays;
+    coverStays.mainSkaters = {before.mainSkaters[1], Skater(3, "Shane Rose", LineupRole::RightWing)};
+    coverStays.scratchedSkaters = {before.mainSkaters[0]};
+    coverStays.scratchedSkaters[0].injury.daysLeft = 3;
+    const std::vector<LineupMove> moves = {{1, false, LineupCause::Injured, 0}, back,
+                                           {2, true, LineupCause::CoversInjured, 1}};
+    EXPECT_EQ(LineupMail(photo, moves, coverStays, 7, 2031).at(0).items,
+              (std::vector<std::string>{"OUT: TOBY WEBER (LW) - INJURED, 3 DAYS",
+                                        "IN: SHANE ROSE (RW) - HEALTHY AGAIN, IN PLACE OF TOBY WEBER (LW)"}));
+}
+
 }  // namespace

@@ -105,7 +105,7 @@ TEST(UpkeepDays, RepairAfterChurnLeavesThePinnedSave) {
     std::set<std::string> names = WorldPlayerNames(f);
     NormalizeAllRosters(f, upkeep::Affiliations(), 1, &names, CapSwitch::On);
     EXPECT_EQ(f.transactions.size() - w.churned.transactions.size(), 2327u);
-    EXPECT_EQ(Digest(SerializeFranchise(f)), 743261614432441611ull);
+    EXPECT_EQ(Digest(SerializeFranchise(f)), 10740316511357057298ull);
 }
 
 // The day advance leaves the name set to be gathered when the first player
@@ -114,7 +114,7 @@ TEST(UpkeepDays, NamesGatheredOnDemandRepairLikeASetTakenFirst) {
     Franchise f = Worlds().churned;
     NormalizeAllRostersNamingOnDemand(f, upkeep::Affiliations(), 1, CapSwitch::On);
     EXPECT_EQ(f.transactions.size() - Worlds().churned.transactions.size(), 2327u);
-    EXPECT_EQ(Digest(SerializeFranchise(f)), 743261614432441611ull);
+    EXPECT_EQ(Digest(SerializeFranchise(f)), 10740316511357057298ull);
 }
 
 // Both photographs and both comparisons over the churn and its repair, with
@@ -152,7 +152,7 @@ TEST(UpkeepDays, ThirtyDaysAreDeterministicAndLogged) {
     const Outcome a = RunThirtyDays();
     const Outcome b = RunThirtyDays();
     EXPECT_EQ(a.save, b.save);
-    EXPECT_EQ(Digest(a.save), 12510642422448828161ull) << "the thirty days' outcome, pinned";
+    EXPECT_EQ(Digest(a.save), 18421063263663236747ull) << "the thirty days' outcome, pinned";
     EXPECT_EQ(a.doubled, 0u) << "no key on two rosters";
     EXPECT_EQ(a.unexplained, 0u) << "every club change has a log chain";
     EXPECT_GT(a.injuries, 0u);

@@ -9,6 +9,7 @@
 #include "franchise/development/collegeSeasons.h"
 #include "franchise/development/loans.h"
 #include "franchise/development/rosterNormalisation.h"
+#include "franchise/development/userClubDressing.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"

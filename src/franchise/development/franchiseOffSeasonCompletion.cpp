@@ -10,6 +10,7 @@
 #include "franchise/development/leagueOffSeasonCompletion.h"
 #include "franchise/development/offSeasonProgress.h"
 #include "franchise/development/rosterNormalisation.h"
+#include "franchise/development/userClubDressing.h"
 #include "franchise/departedRecords.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"

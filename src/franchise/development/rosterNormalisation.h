@@ -17,22 +17,13 @@ struct RosterUpkeepMemo;
 
 // Repairs one club's roster (the user's record or the club's world entry).
 // In cover-only mode only the players this call moved off the main squad
-// for injury are replaced. Generated players avoid the names of `usedNames`,
+// for injury are replaced, and at the user's club a player healthy again
+// takes back the place his cover kept (see lineupCovers.h). Generated players avoid the names of `usedNames`,
 // or when it is null every name in use in the world, gathered when the first
 // one is generated. Returns the needs left unmet.
 int NormalizeRoster(Franchise& franchise, const AffiliationMap& affiliations, const std::string& club,
                     FranchiseRoster& roster, int day, bool coverInjuriesOnly, std::set<std::string>* usedNames,
                     CapSwitch capSwitch);
-// The user's club after an off-season step: the healthy surplus of a
-// group on the main squad goes to the scratched list, as every repair sends
-// it, and a group short of healthy forwards (12), defencemen (6) or goalies
-// (2) takes the club's own healthy players: its scratched list first, then
-// its farm squad, then, with `fromFarmClubs`, the ready players of its farm
-// clubs whose rights it holds (each call-up saying why). Nobody is signed.
-// The names moved up are appended to `promoted`, and a name on it of a
-// player sent down leaves it. Returns the places left open.
-int DressUserClub(Franchise& franchise, const AffiliationMap& affiliations, int day, bool fromFarmClubs,
-                  std::vector<std::string>& promoted);
 // The lower world clubs (women's ladder rank, club id), the user's club
 // (cover-only in professional and European leagues), then the top and farm
 // clubs by their ladder rank. With a memo, a club whose last repair changed

@@ -187,6 +187,7 @@ void AppendFranchiseText(std::string& out, const Franchise& f) {
     for (const auto& [club, ratings] : f.teamRatings) AppendTeamRatingsLine(out, club, ratings);
     if (!f.cup.squads.empty()) season::WriteCupRun(out, f.cup, k::kFCup);
     for (const MailLine& m : f.mail) AppendMailLine(out, m);
+    for (const LineupCover& c : f.lineupCovers) AppendLineupCoverLine(out, c);
     lastFranchiseTextBytes.store(out.size() - start, std::memory_order_relaxed);
 }
 
@@ -468,6 +469,7 @@ const FranchiseLineKind kFranchiseLines[] = {
     {k::kLeagueRetired, kCloses, Append<&Franchise::retiredPlayers, ParseRetiredRecord>},
     {k::kGmSeat, kCloses, Append<&Franchise::gmSeats, ParseGmSeatLine>},
     {k::kFMail, kCloses, Append<&Franchise::mail, ParseMailLine>},
+    {k::kFCover, kCloses, Append<&Franchise::lineupCovers, ParseLineupCoverLine>},
     {k::kWorldSeason, kInBlock, ReadWorldSeason},
     {k::kWorldStats, kInBlock, ReadWorldStats},
     {k::kWorldSkater, kInBlock, ReadStatLine},

@@ -105,6 +105,14 @@ struct WaiverFields {
     }
 };
 
+struct LineupCoverFields {
+    template <class Line, class Record>
+    void operator()(Line& line, Record& c) const {
+        line.Key(c.injured, kRequired).Key(c.cover, kRequired).Enum(c.origin, 0, 2).Club(c.fromClub)
+            .Int(c.place, -1, 19).Int(c.coverPlace, -1, 19);
+    }
+};
+
 struct FuturePickFields {
     template <class Line, class Record>
     void operator()(Line& line, Record& p) const {
@@ -275,6 +283,14 @@ void AppendWaiverLine(std::string& out, const PendingWaiver& waiver) {
 
 bool ParseWaiverLine(std::string_view value, PendingWaiver& waiver) {
     return ReadLine(value, ',', waiver, WaiverFields{});
+}
+
+void AppendLineupCoverLine(std::string& out, const LineupCover& cover) {
+    WriteLine(out, k::kFCover, ',', cover, LineupCoverFields{});
+}
+
+bool ParseLineupCoverLine(std::string_view value, LineupCover& cover) {
+    return ReadLine(value, ',', cover, LineupCoverFields{});
 }
 
 void AppendFuturePickLine(std::string& out, const FuturePick& pick) {

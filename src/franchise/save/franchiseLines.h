@@ -59,6 +59,12 @@ bool ParseRightLine(std::string_view value, DraftRight& right);
 void AppendLoanLine(std::string& out, const Loan& loan);
 bool ParseLoanLine(std::string_view value, Loan& loan);
 
+// "fcover": injured key, cover key, origin (0 reserves, 1 signed, 2 called
+// up), the club he came from, the injured player's place and the cover's
+// (-1: none), each place 0..19 as LineupPlace numbers it.
+void AppendLineupCoverLine(std::string& out, const LineupCover& cover);
+bool ParseLineupCoverLine(std::string_view value, LineupCover& cover);
+
 void AppendWaiverLine(std::string& out, const PendingWaiver& waiver);
 bool ParseWaiverLine(std::string_view value, PendingWaiver& waiver);
 

@@ -104,6 +104,7 @@ inline constexpr const char* kTeamRatings = "tratings";
 // Lines of our own, written after all of the above: a reader that does not
 // know them passes them over.
 inline constexpr const char* kFMail = "fmail";  // one mailbox letter
+inline constexpr const char* kFCover = "fcover";  // one cover dressed for an injured player of the user's club
 
 // The international cup run's lines, under "fcup" in the franchise text (its
 // last lines) and "scup" in a season's; written only for a run with squads.

@@ -55,13 +55,28 @@ std::string PlaceLabel(const LineupPhoto& before, const std::map<uint64_t, Seen>
 std::string InReason(const LineupMove& move, const LineupPhoto& before, const std::map<uint64_t, Seen>& now,
                      const Seen& where) {
     switch (move.cause) {
-        case LineupCause::CoversInjured: return ", IN PLACE OF " + PlaceLabel(before, now, move.place);
+        case LineupCause::CoversInjured:
+        case LineupCause::HealthyAgain: return ", IN PLACE OF " + PlaceLabel(before, now, move.place);
         case LineupCause::ReplacesGone: return ", IN PLACE OF " + PlaceLabel(before, now, move.place) + ", RELEASED";
         case LineupCause::EmptyPlace: return std::string(", TO FILL AN EMPTY ") + where.place + " PLACE";
         case LineupCause::WaiverClaim:
         case LineupCause::Injured: break;
     }
     return {};
+}
+
+// A player back in the place his cover kept, the cover dressed again the
+// same day for a player hurt that day: on the day's balance the healed
+// player came in for the hurt one.
+LineupMove NetMove(const LineupMove& move, const std::vector<LineupMove>& moves, const std::map<uint64_t, Seen>& now) {
+    if (move.cause != LineupCause::HealthyAgain) return move;
+    const auto cover = now.find(move.place);
+    if (cover == now.end() || cover->second.squad != Squad::Main) return move;
+    const LineupMove* again = MoveOf(moves, move.place, true);
+    if (again == nullptr || again->cause != LineupCause::CoversInjured) return move;
+    LineupMove net = move;
+    net.place = again->place;
+    return net;
 }
 
 }  // namespace
@@ -102,9 +117,11 @@ std::vector<MailLine> LineupMail(const LineupPhoto& before, const std::vector<Li
             std::string line = "IN: " + where.label;
             if (move != nullptr && move->cause == LineupCause::WaiverClaim)
                 line += " - CLAIMED OFF WAIVERS";
+            else if (move != nullptr && move->cause == LineupCause::HealthyAgain)
+                line += " - HEALTHY AGAIN";
             else
                 line += before.onClub.count(key) != 0 ? " - FROM THE RESERVES" : " - NEW TO THE CLUB";
-            if (move != nullptr) line += InReason(*move, before, now, where);
+            if (move != nullptr) line += InReason(NetMove(*move, moves, now), before, now, where);
             ins.push_back(std::move(line));
         } else if (where.daysOut <= 0 && before.hurtDays.count(key) != 0) {
             healed.push_back(where.label);

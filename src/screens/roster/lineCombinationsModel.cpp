@@ -6,6 +6,7 @@
 
 #include "franchise/autoLines.h"
 #include "franchise/bestLinesSquads.h"
+#include "franchise/dressChoice.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterRules.h"
 #include "franchise/season/chosenStrategy.h"
@@ -250,13 +251,16 @@ std::string LineCombinationsModel::StatusLine() const {
 
 void LineCombinationsModel::BestLines() {
     const ChosenStrategy kept = ChosenStrategyFor(lines_, clubId_);
-    // The club's own healthy reserves first, so the lines can dress them.
-    DressFromReserves(roster_);
+    // The lines are built from the strongest healthy players of the main
+    // and scratched squads, dressed first; the best goalie starts.
+    const DressChoice choice = ChooseDressed(roster_);
+    DressAsChosen(roster_, choice);
     AutoLinePool pool;
     for (const FranchisePlayer& p : roster_.mainSkaters)
         if (IsHealthy(p.injury)) pool.skaters.push_back(&p.player);
-    for (const FranchiseGoalie& g : roster_.mainGoalies)
-        if (IsHealthy(g.injury)) pool.goalies.push_back(&g.player);
+    for (uint64_t key : choice.goalies)
+        for (const FranchiseGoalie& g : roster_.mainGoalies)
+            if (g.player.key == key) pool.goalies.push_back(&g.player);
     LineAssignment built = GenerateLines(pool, kept.style, 0);
     built.strategySet = true;
     built.style = kept.style;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,37 @@ TEST(LineCombinationsModel, BestLinesDressTheClubWheneverItsHealthyPlayersAllowI
         EXPECT_EQ(e.club.roster.mainSkaters.size(), c.mainSkaters) << c.what;
         EXPECT_NE(e.club.lines.goalies[1], 0u) << c.what;
     }
+}
+
+// BEST LINES reshuffled only the dressed players: a 77-rated forward stayed
+// scratched while a 57 played, and the best goalie (74) sat scratched behind
+// a 64 and a 68. The lines are built from every healthy player of the main
+// and scratched squads, the strongest where they fit, the best goalie first.
+TEST(LineCombinationsModel, BestLinesPickTheStrongestOfTheMainAndScratchedSquads) {
+    const auto rated = [](auto entry, int rating) {
+        using Ratings = decltype(entry.player.ratings);
+        for (int i = 0; i < Ratings::kCount; ++i) entry.player.ratings[i] = rating;
+        return entry;
+    };
+    Editor e;
+    FranchiseRoster& r = e.club.roster;
+    for (FranchisePlayer& p : r.mainSkaters) p = rated(p, 60);
+    r.mainSkaters[3] = rated(r.mainSkaters[3], 57);
+    r.mainGoalies = {rated(Goalie(31, "Goalie 31"), 64), rated(Goalie(32, "Goalie 32"), 68)};
+    r.scratchedSkaters = {rated(Skater(15, LineupRole::RightWing, "Fwd 15"), 77),
+                          rated(Skater(16, LineupRole::LeftWing, "Fwd 16", 4), 90)};
+    r.scratchedGoalies = {rated(Goalie(33, "Goalie 33"), 74)};
+    e.model.BestLines();
+    const auto on = [](const auto& list, uint64_t key) {
+        return std::any_of(list.begin(), list.end(), [key](const auto& p) { return p.player.key == key; });
+    };
+    EXPECT_TRUE(on(r.mainSkaters, 15)) << "the 77 dresses";
+    EXPECT_TRUE(on(r.scratchedSkaters, 4)) << "the 57 sits";
+    EXPECT_TRUE(on(r.scratchedSkaters, 16)) << "the injured stay out";
+    EXPECT_EQ(e.club.lines.goalies[0], 33u) << "the best goalie starts";
+    EXPECT_EQ(e.club.lines.goalies[1], 32u);
+    EXPECT_TRUE(on(r.scratchedGoalies, 31));
+    EXPECT_EQ(e.model.StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
 }
 
 // A club whose year end counted heads kept two forwards short on its main
