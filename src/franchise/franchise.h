@@ -76,6 +76,11 @@ struct SavedFranchise {
     // they came: offers, loan requests, waiver results, lineup changes, the
     // season's first mail. Nothing rebuilds them, so the save keeps them.
     std::vector<MailLine> mail;
+    // What computer clubs have asked of the user, in the order they asked,
+    // each with the day it was made: answered, withdrawn or lapsed, never
+    // forgotten by a reload.
+    std::vector<TradeProposal> incomingOffers;
+    std::vector<IncomingLoan> loanRequests;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.
@@ -94,8 +99,6 @@ struct Franchise : SavedFranchise {
     int32_t slot = 0;
     std::map<uint64_t, QualifyingOffer> qualifyingOffers;
     std::vector<ProspectOffer> prospectOffers;
-    std::vector<TradeProposal> incomingOffers;
-    std::vector<IncomingLoan> loanRequests;
     std::vector<Transaction> transactions;      // pending the archive
     std::vector<InjuryEvent> injuryEvents;      // pending the archive
     // What the roster repairs changed in who dresses at the user's club, and
