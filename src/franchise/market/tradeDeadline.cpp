@@ -266,6 +266,14 @@ int WaitingOfferCount(const Franchise& f, int32_t today) {
     }));
 }
 
+std::vector<TradeProposal> LapseOffersAsTheWindowCloses(Franchise& f, int32_t lastDay) {
+    std::vector<TradeProposal> waiting;
+    for (TradeProposal& offer : f.incomingOffers)
+        if (OfferDaysOpen(offer.day, lastDay) >= 0 && OfferStillStands(f, offer)) waiting.push_back(std::move(offer));
+    f.incomingOffers.clear();
+    return waiting;
+}
+
 uint64_t ScanClubForAsset(const Franchise& f, const TradeProposal& proposal, const std::string& club, char letter,
                           bool veteransOnly) {
     const FranchiseRoster* roster = RosterForClub(f, club);

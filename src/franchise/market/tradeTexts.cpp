@@ -65,6 +65,19 @@ MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNam
     return mail;
 }
 
+MailLine OfferLapsedMail(const TradeProposal& offer, int32_t seasonYear, int32_t day, const ClubNameFn& clubName,
+                         const AssetLabelFn& assetLabel) {
+    const std::string name = MailUpper(clubName ? clubName(offer.firstClub) : offer.firstClub);
+    MailLine mail;
+    mail.day = day;
+    mail.season = seasonYear;
+    mail.text = "TRADE OFFER FROM " + name + " LAPSED";
+    mail.items.push_back(name + " OFFERED: " + SideList(offer.firstGives, assetLabel));
+    mail.items.push_back(name + " WANTED: " + SideList(offer.secondGives, assetLabel));
+    mail.items.push_back("THE TRADE WINDOW HAS CLOSED. IT REOPENS NEXT SEASON.");
+    return mail;
+}
+
 std::string OfferMailAssetLabel(const Franchise& f, const TradeAsset& asset) {
     if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
     if (asset.playerKey == 0) return std::string();

@@ -30,6 +30,10 @@ using AssetLabelFn = std::function<std::string(const TradeAsset& asset)>;
 // computer club): dated by the offer's day and the given season year.
 MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNameFn& clubName,
                    const AssetLabelFn& assetLabel);
+// The letter of an offer that lapsed unanswered as the trade window closed,
+// dated by the window's last day `day` and the season year.
+MailLine OfferLapsedMail(const TradeProposal& offer, int32_t seasonYear, int32_t day, const ClubNameFn& clubName,
+                         const AssetLabelFn& assetLabel);
 // How an offer's mail names an asset: "2031 R2" for a pick, else the player's name.
 std::string OfferMailAssetLabel(const Franchise& franchise, const TradeAsset& asset);
 // The mail of every offer the user can answer on `today` (standing and

@@ -217,15 +217,20 @@ TEST(TradesTabsModel, AnAcceptedIncomingOfferIsCarriedOutAndLeavesTheList) {
     EXPECT_TRUE(grayHere);
 }
 
-TEST(TradesTabsModel, AnIncomingOfferAfterTheDeadlineStaysListed) {
+// With the window closed no offer can be taken up, so none is listed to be
+// answered (the loan requests still are); the offers lapse with the day that
+// closed the window, not here.
+TEST(TradesTabsModel, AfterTheDeadlineNoOfferIsListedToBeAnswered) {
     Franchise f = World();
     f.incomingOffers = {Offer(55, {Asset(11)}, {Asset(1)})};
+    f.loanRequests = {IncomingLoan{"chicago", 5, 55}};
     Archive archive;
     Model m = Make(f, archive, 61);
     SelectTab(m, Model::kIncoming);
+    ASSERT_EQ(m.incomingRows().size(), 1u);
+    EXPECT_TRUE(m.incomingRows()[0].isLoan);
     m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::confirm));
-    EXPECT_EQ(m.promptText(), "The trade window is closed.");
+    EXPECT_EQ(m.pendingIncoming(), -1) << "no trade question";
     EXPECT_EQ(f.incomingOffers.size(), 1u);
 }
 
