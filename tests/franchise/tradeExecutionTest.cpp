@@ -184,9 +184,9 @@ TEST(TradeExecution, ASuccessfulTradeStampsNotesRightsAlumniAndPicks) {
     EXPECT_EQ(first.type, TransactionType::Trade);
     EXPECT_EQ(first.tradeId, 7);
     EXPECT_EQ(first.contractId, 1);
-    EXPECT_EQ(first.notes, "along with LW Skater 2 for C Skater 11 and a 2031 1st round pick");
-    EXPECT_EQ(f.transactions[1].notes, "along with C Skater 1 for C Skater 11 and a 2031 1st round pick");
-    EXPECT_EQ(f.transactions[2].notes, "along with a 2031 1st round pick for C Skater 1 and LW Skater 2");
+    EXPECT_EQ(first.notes, "along with LW Skater 2 for C Skater 11 and a 2032 1st round pick");
+    EXPECT_EQ(f.transactions[1].notes, "along with C Skater 1 for C Skater 11 and a 2032 1st round pick");
+    EXPECT_EQ(f.transactions[2].notes, "along with a 2032 1st round pick for C Skater 1 and LW Skater 2");
     EXPECT_EQ(f.transactions[2].fromClub, "boston");
     EXPECT_EQ(f.transactions[2].day, 12);
     // Players on the receivers' main lists, rights with the top-league receivers.
@@ -303,13 +303,14 @@ TEST(TradeTexts, LabelsAndJoins) {
     FranchisePlayer odd = Skater(51);
     odd.player.role = static_cast<LineupRole>(9);
     f.clubRosters["moscow"].mainSkaters = {odd};
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 2, 2031)), "a 2031 2nd round pick");
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 3, 2031)), "a 2031 3rd round pick");
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 5, 2031)), "a 2031 5th round pick");
+    // A pick is named by the draft it is used at, the one that ends its season.
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 2, 2031)), "a 2032 2nd round pick");
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 3, 2031)), "a 2032 3rd round pick");
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 5, 2031)), "a 2032 5th round pick");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(50, "")), "G Goalie 50");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(51, "")), "Skater 51");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(999, "")), "a player");
     EXPECT_EQ(JoinTradeAssets(f, {}), "");
     EXPECT_EQ(JoinTradeAssets(f, {PlayerAsset(1, ""), PlayerAsset(2, ""), PickAsset("x", 1, 2031)}),
-              "C Skater 1, LW Skater 2 and a 2031 1st round pick");
+              "C Skater 1, LW Skater 2 and a 2032 1st round pick");
 }

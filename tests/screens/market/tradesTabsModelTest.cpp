@@ -146,7 +146,7 @@ TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAsking
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
     EXPECT_EQ(m.incomingRows()[0].key, 0u);
-    EXPECT_EQ(m.incomingRows()[0].gives, "2031 R2");
+    EXPECT_EQ(m.incomingRows()[0].gives, "2032 R2") << "the pick of the draft that ends season 2031";
     EXPECT_FALSE(m.Handle(Press(&FrameButtons::y)).card.has_value());
     m.Handle(Press(&FrameButtons::down));
     const TradesOutcome out = m.Handle(Press(&FrameButtons::y));
