@@ -179,7 +179,7 @@ TEST(TradeExecution, ASuccessfulTradeStampsNotesRightsAlumniAndPicks) {
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.tradeId, 7);
     EXPECT_EQ(f.nextTradeId, 8);
-    ASSERT_EQ(f.transactions.size(), 3u);
+    ASSERT_EQ(f.transactions.size(), 4u) << "each player, then the pick";
     const Transaction& first = f.transactions[0];
     EXPECT_EQ(first.type, TransactionType::Trade);
     EXPECT_EQ(first.tradeId, 7);
@@ -189,6 +189,17 @@ TEST(TradeExecution, ASuccessfulTradeStampsNotesRightsAlumniAndPicks) {
     EXPECT_EQ(f.transactions[2].notes, "along with a 2032 1st round pick for C Skater 1 and LW Skater 2");
     EXPECT_EQ(f.transactions[2].fromClub, "boston");
     EXPECT_EQ(f.transactions[2].day, 12);
+    // The pick is logged from the club that gave it, with no player.
+    const Transaction& pick = f.transactions[3];
+    EXPECT_EQ(pick.type, TransactionType::Trade);
+    EXPECT_EQ(pick.tradeId, 7);
+    EXPECT_EQ(pick.playerKey, 0u);
+    EXPECT_EQ(pick.playerName, "2032 1st round pick");
+    EXPECT_EQ(pick.position, "");
+    EXPECT_EQ(pick.fromClub, "boston");
+    EXPECT_EQ(pick.toClub, "anaheim");
+    EXPECT_EQ(pick.seasonYear, kYear);
+    EXPECT_EQ(pick.day, 12);
     // Players on the receivers' main lists, rights with the top-league receivers.
     EXPECT_EQ(f.clubRosters["boston"].mainSkaters.size(), 3u);
     EXPECT_EQ(f.roster.mainSkaters.size(), 1u);

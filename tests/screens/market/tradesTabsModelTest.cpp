@@ -4,13 +4,18 @@
 // recall, send-back and room rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "franchise/development/loans.h"
+#include "franchise/market/tradeExecution.h"
+#include "franchise/season/mailbox.h"
 #include "league/teamRepository.h"
 #include "screens/market/tradesModel.h"
 #include "screens/market/tradesWorld.h"
+#include "screens/reports/transactionsModel.h"
 
 using namespace tradesworld;
 using Model = TradesModel;
@@ -232,6 +237,46 @@ TEST(TradesTabsModel, AfterTheDeadlineNoOfferIsListedToBeAnswered) {
     m.Handle(Press(&FrameButtons::confirm));
     EXPECT_EQ(m.pendingIncoming(), -1) << "no trade question";
     EXPECT_EQ(f.incomingOffers.size(), 1u);
+}
+
+// A pick that goes one way is listed once, on the side that gave it, in the
+// season's trade history, the transactions log and the trade's letter.
+TEST(TradesTabsModel, ATradedPickIsListedOnceOnTheSideThatGaveIt) {
+    Franchise f = World();
+    f.runId = 0;
+    TradeProposal p;
+    p.firstClub = "anaheim";
+    p.secondClub = "boston";
+    p.firstGives = {TradeAsset{0, 1, "anaheim", 0, 0}};
+    p.secondGives = {TradeAsset{0, 11, "boston", 0, 0}, TradeAsset{1, 0, "boston", 2031, 2}};
+    p.seasonYear = kYear;
+    p.day = 2;
+    ASSERT_TRUE(ExecuteTrade(f, p, true, CapSwitch::On).ok);
+
+    Archive archive;
+    const Model m = Make(f, archive);
+    ASSERT_EQ(m.historyRows().size(), 1u);
+    EXPECT_EQ(m.historyRows()[0].youGet, "Gray, 2032 2nd round pick");
+    EXPECT_EQ(m.historyRows()[0].youGave, "Ames");
+
+    TransactionsModel log(f, Calendar(), TransactionArchiveReader{});
+    log.BuildSeasons();
+    log.BuildRows();
+    std::vector<std::string> moves;
+    for (const TransactionRow& row : log.rows())
+        moves.push_back(row.playerText + ": " + row.fromLabel + " > " + row.toLabel);
+    std::sort(moves.begin(), moves.end());
+    const std::string boston = ClubLabelFor("boston");
+    const std::string anaheim = ClubLabelFor("anaheim");
+    EXPECT_EQ(moves, (std::vector<std::string>{"2032 2nd round pick: " + boston + " > " + anaheim,
+                                               "Ames: " + anaheim + " > " + boston,
+                                               "Gray: " + boston + " > " + anaheim}));
+
+    const ClubNameFn name = [](const std::string& club) { return club; };
+    const std::vector<MailLine> mail = MailboxLines(f.transactions, "anaheim", name, kYear, {}, -1, {}, INT_MAX, nullptr);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].items, (std::vector<std::string>{"AMES (C): ANAHEIM TO BOSTON", "GRAY (C): BOSTON TO ANAHEIM",
+                                                       "2032 2ND ROUND PICK: BOSTON TO ANAHEIM"}));
 }
 
 TEST(TradesTabsModel, HistoryListsEachOfTheSeasonsTradesOnceNewestFirst) {
