@@ -79,6 +79,11 @@ struct SavedFranchise {
     // The covers the game dressed at the user's club for injured players,
     // until each injured player is back (a save may fall between the two).
     std::vector<LineupCover> lineupCovers;
+    // What computer clubs have asked of the user, in the order they asked,
+    // each with the day it was made: answered, withdrawn or lapsed, never
+    // forgotten by a reload.
+    std::vector<TradeProposal> incomingOffers;
+    std::vector<IncomingLoan> loanRequests;
 
     // Defined in franchise.cpp: a record this size would otherwise be built,
     // copied, compared and destroyed again in every file that holds one.
@@ -97,8 +102,6 @@ struct Franchise : SavedFranchise {
     int32_t slot = 0;
     std::map<uint64_t, QualifyingOffer> qualifyingOffers;
     std::vector<ProspectOffer> prospectOffers;
-    std::vector<TradeProposal> incomingOffers;
-    std::vector<IncomingLoan> loanRequests;
     std::vector<Transaction> transactions;      // pending the archive
     std::vector<InjuryEvent> injuryEvents;      // pending the archive
     // What the roster repairs changed in who dresses at the user's club, and

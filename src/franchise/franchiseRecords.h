@@ -131,6 +131,8 @@ struct IncomingLoan {
     std::string borrower;
     uint64_t playerKey = 0;
     int32_t day = 0;
+
+    bool operator==(const IncomingLoan&) const = default;
 };
 
 struct ProspectOffer {

@@ -14,6 +14,7 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseContracts.h"
 #include "franchise/franchiseLog.h"
+#include "franchise/futurePicks.h"
 #include "franchise/rightsIndex.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterWalk.h"
@@ -245,4 +246,6 @@ void RepairLoadedFranchise(Franchise& f) {
     // A save written before departed players' bookkeeping was dropped is
     // written back without it.
     DropDepartedPlayersRecords(f);
+    // A pick of a draft already held can be neither used nor traded.
+    DropPicksOfHeldDrafts(f);
 }

@@ -56,5 +56,6 @@ void FileGraduates(Franchise& franchise, int32_t year, const std::vector<Graduat
 
 // What every load runs last, for the current season year: the amateur deals,
 // the graduation (day 0) with the filing of the user club's graduates, the
-// club membership, then the dropping of departed players' bookkeeping.
+// club membership, the dropping of departed players' bookkeeping, then that
+// of the picks of drafts already held.
 void RepairLoadedFranchise(Franchise& franchise);

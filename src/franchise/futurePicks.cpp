@@ -1,10 +1,12 @@
 // Seeding the franchise's future draft picks.
 #include "franchise/futurePicks.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <tuple>
 
+#include "franchise/development/holdDraft.h"
 #include "franchise/franchise.h"
 #include "league/defaultTeams.h"
 #include "league/leagueTable.h"
@@ -40,4 +42,23 @@ void SeedFuturePicks(Franchise& franchise, int firstYear, int years) {
             }
         }
     }
+}
+
+int32_t PickDraftYear(int32_t pickYear) { return pickYear < INT32_MAX ? pickYear + 1 : pickYear; }
+
+int32_t FirstUndraftedPickYear(const Franchise& franchise) {
+    // A save may hold any two ints here: their sum stops at the int range.
+    const auto year = static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{franchise.startYear} + franchise.seasonIndex, INT32_MIN, INT32_MAX));
+    return DraftHeldIn(franchise, year) && year < INT32_MAX ? year + 1 : year;
+}
+
+bool PickStillToBeDrafted(const FuturePick& pick, int32_t firstUndraftedYear) {
+    return pick.available && pick.year >= firstUndraftedYear;
+}
+
+int DropPicksOfHeldDrafts(Franchise& franchise) {
+    const int32_t first = FirstUndraftedPickYear(franchise);
+    return static_cast<int>(
+        std::erase_if(franchise.futurePicks, [first](const FuturePick& p) { return p.year < first; }));
 }

@@ -2,9 +2,11 @@
 // league holds its own pick of every round of the coming years.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct Franchise;
+struct FuturePick;
 
 // The draft league of a franchise league: "WOMEN_TOP_LEAGUE" for codes
 // beginning "WOMEN_", else "TOP_LEAGUE".
@@ -17,3 +19,16 @@ int DraftRoundsFor(const std::string& draftLeague);
 // pick {year, round, the club as original and owner, available} unless the
 // franchise already has a pick of that year, round and original club.
 void SeedFuturePicks(Franchise& franchise, int firstYear, int years);
+
+// The year of the draft a pick is used at, the year every screen names that
+// draft by: the picks of season year Y are drafted as that season ends, in
+// Y + 1.
+int32_t PickDraftYear(int32_t pickYear);
+// The first pick year whose draft is still to be held: the season year's,
+// or the next one's once this year's draft is over.
+int32_t FirstUndraftedPickYear(const Franchise& franchise);
+// A pick that may still be traded or asked for: live, and of a draft still
+// to be held (of `firstUndraftedYear` or later).
+bool PickStillToBeDrafted(const FuturePick& pick, int32_t firstUndraftedYear);
+// Drops the picks of drafts already held; returns how many went.
+int DropPicksOfHeldDrafts(Franchise& franchise);

@@ -14,6 +14,8 @@
 #include "franchise/defaultAffiliations.h"
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
+#include "franchise/market/cpuTrades.h"
+#include "franchise/market/tradeDeadline.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/save/franchiseFile.h"
 #include "franchise/season/dayAdvance.h"
@@ -293,6 +295,53 @@ TEST(DayAdvance, DeadlineDayThenNoOffersAfterSixtyPercent) {
     EXPECT_GE(log.offerMails, offers);
     EXPECT_GE(log.requestMails, requests);
     RecordProperty("loan requests after the deadline", requestsAfter);
+}
+
+// The window closes with its last day: every offer that waited for an
+// answer lapses with a letter saying so, an offer already past its fourteen
+// days goes without one, no offer comes on that day (the user would first
+// see it with the window closed) and none after it.
+TEST(DayAdvance, TheWindowClosingLapsesWhatWaitsWithALetterAndNoOfferComesWhileItIsClosed) {
+    const int32_t days = 40;
+    const int32_t deadline = days * 60 / 100;
+    Franchise f = SmallWorld("TOP_LEAGUE", days);
+    const auto day = [](int32_t d) {
+        DayAdvanceParams p = Days(d, d, 0);
+        p.clubLabel = [](const std::string& club) { return "Club " + club; };
+        return p;
+    };
+    for (int32_t d = 0; d < deadline; ++d) Advance(f, day(d));
+    f.incomingOffers.clear();
+    const uint64_t mine = f.roster.mainSkaters.front().player.key;
+    for (const auto& [club, roster] : f.clubRosters) {
+        f.incomingOffers.push_back(
+            PlayerSwap(club, roster.mainSkaters.front().player.key, f.playerTeam, mine, 2031, deadline - 1));
+    }
+    f.incomingOffers.back().day = deadline - kOfferLifeDays - 1;  // no longer open on the last day
+    const std::vector<TradeProposal> made = f.incomingOffers;
+
+    const DayAdvanceResult last = Advance(f, day(deadline));
+    EXPECT_TRUE(f.incomingOffers.empty());
+    std::vector<std::string> expected;
+    for (const TradeProposal& offer : made)
+        if (OfferDaysOpen(offer.day, deadline) >= 0 && OfferStillStands(f, offer))
+            expected.push_back("TRADE OFFER FROM " + MailUpper("Club " + offer.firstClub) + " LAPSED");
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> lapsed;
+    for (const MailLine& m : last.mail) {
+        if (m.text.rfind("TRADE OFFER FROM ", 0) != 0) continue;
+        lapsed.push_back(m.text);
+        EXPECT_EQ(m.day, deadline);
+        ASSERT_EQ(m.items.size(), 3u) << m.text;
+        EXPECT_EQ(m.items[2], "THE TRADE WINDOW HAS CLOSED. IT REOPENS NEXT SEASON.");
+    }
+    EXPECT_EQ(lapsed, expected) << "one letter an offer that waited, and no new offer";
+
+    for (int32_t d = deadline + 1; d < days; ++d) {
+        const DayAdvanceResult later = Advance(f, day(d));
+        EXPECT_TRUE(f.incomingOffers.empty()) << d;
+        for (const MailLine& m : later.mail) EXPECT_NE(m.text.rfind("TRADE OFFER FROM ", 0), 0u) << d;
+    }
 }
 
 TEST(DayAdvance, CollegeLeagueHoldsNoDeadlineScreenNorSummary) {

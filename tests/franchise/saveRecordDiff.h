@@ -101,8 +101,8 @@ inline std::string FirstDifference(const Franchise& a, const Franchise& b) {
     VELMORA_MEMBER(roster) VELMORA_MEMBER(lines) VELMORA_MEMBER(draftRights) VELMORA_MEMBER(draftPicks)
     VELMORA_MEMBER(loans) VELMORA_MEMBER(futurePicks) VELMORA_MEMBER(offerSheets) VELMORA_MEMBER(freeAgentPool)
     VELMORA_MEMBER(freeAgentSince) VELMORA_MEMBER(collegeSeasons) VELMORA_MEMBER(retiredPlayers)
-    VELMORA_MEMBER(teamRatings) VELMORA_MEMBER(gmSeats) VELMORA_MEMBER(mail)
-    VELMORA_MEMBER(lineupCovers)
+    VELMORA_MEMBER(teamRatings) VELMORA_MEMBER(gmSeats) VELMORA_MEMBER(mail) VELMORA_MEMBER(incomingOffers)
+    VELMORA_MEMBER(loanRequests) VELMORA_MEMBER(lineupCovers)
 #undef VELMORA_MEMBER
     if (!(a.season == b.season)) return "season" + FirstDifference(a.season, b.season);
     if (!(a.clubRosters == b.clubRosters)) return "clubRosters" + FirstKeyDiffering(a.clubRosters, b.clubRosters);

@@ -229,6 +229,39 @@ TEST(TradeDeadline, CountersAskForOneMoreAsset) {
     EXPECT_EQ(ScanClubForAsset(f, p, "nowhere", 'A', false), 0u);
 }
 
+// The computer clubs ask for, and sweeten their deals with, only live picks
+// of drafts still to be held: this season's until its draft is over, then
+// only later ones.
+TEST(TradeDeadline, ComputerClubsTradeOnlyPicksOfDraftsStillToBeHeld) {
+    Franchise f = MarketWorld();
+    f.roster.mainSkaters = {Skater(1)};
+    f.clubRosters["boston"].mainSkaters = {Skater(11)};
+    f.futurePicks = {FuturePick{kYear - 1, 1, "anaheim", "anaheim", true},   // drafted last season
+                     FuturePick{kYear + 1, 3, "anaheim", "anaheim", false},  // used
+                     FuturePick{kYear, 1, "anaheim", "anaheim", true},
+                     FuturePick{kYear + 1, 2, "anaheim", "anaheim", true}};
+    const TradeProposal p = PlayerSwap("anaheim", 1, "boston", 11, kYear, 3);
+    GmPersonality picks;
+    picks.pickBonus = 6;
+    const auto asked = [&] {
+        const TradeProposal counter = GenerateCounter(p, f, picks, TeamNeeds{});
+        return counter.firstGives.size() == 2 ? std::make_pair(counter.firstGives[1].pickYear,
+                                                               counter.firstGives[1].pickRound)
+                                              : std::make_pair(0, 0);
+    };
+    const auto sweeteners = [&] {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const TradeAsset& a : SweetenerPicks(f, "anaheim", kYear - 5)) out.emplace_back(a.pickYear, a.pickRound);
+        return out;
+    };
+    EXPECT_EQ(asked(), std::make_pair(kYear, 1));
+    EXPECT_EQ(sweeteners(), (std::vector<std::pair<int32_t, int32_t>>{{kYear + 1, 2}, {kYear, 1}}));
+
+    f.draftPicks.push_back(DraftRecord{kYear, 1, 1, "boston", 77, "Drafted", {}, {}, {}});
+    EXPECT_EQ(asked(), std::make_pair(kYear + 1, 2)) << "this season's draft is over";
+    EXPECT_EQ(sweeteners(), (std::vector<std::pair<int32_t, int32_t>>{{kYear + 1, 2}}));
+}
+
 // The play-tested case, by the rules: a 79-rated goalie of 34 is worth
 // 79 - 12 x 5 = 19 to a developing club, a late pick 15 + 6; one late pick
 // is close and draws the user's first live pick, a first-rounder, as the

@@ -179,16 +179,27 @@ TEST(TradeExecution, ASuccessfulTradeStampsNotesRightsAlumniAndPicks) {
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.tradeId, 7);
     EXPECT_EQ(f.nextTradeId, 8);
-    ASSERT_EQ(f.transactions.size(), 3u);
+    ASSERT_EQ(f.transactions.size(), 4u) << "each player, then the pick";
     const Transaction& first = f.transactions[0];
     EXPECT_EQ(first.type, TransactionType::Trade);
     EXPECT_EQ(first.tradeId, 7);
     EXPECT_EQ(first.contractId, 1);
-    EXPECT_EQ(first.notes, "along with LW Skater 2 for C Skater 11 and a 2031 1st round pick");
-    EXPECT_EQ(f.transactions[1].notes, "along with C Skater 1 for C Skater 11 and a 2031 1st round pick");
-    EXPECT_EQ(f.transactions[2].notes, "along with a 2031 1st round pick for C Skater 1 and LW Skater 2");
+    EXPECT_EQ(first.notes, "along with LW Skater 2 for C Skater 11 and a 2032 1st round pick");
+    EXPECT_EQ(f.transactions[1].notes, "along with C Skater 1 for C Skater 11 and a 2032 1st round pick");
+    EXPECT_EQ(f.transactions[2].notes, "along with a 2032 1st round pick for C Skater 1 and LW Skater 2");
     EXPECT_EQ(f.transactions[2].fromClub, "boston");
     EXPECT_EQ(f.transactions[2].day, 12);
+    // The pick is logged from the club that gave it, with no player.
+    const Transaction& pick = f.transactions[3];
+    EXPECT_EQ(pick.type, TransactionType::Trade);
+    EXPECT_EQ(pick.tradeId, 7);
+    EXPECT_EQ(pick.playerKey, 0u);
+    EXPECT_EQ(pick.playerName, "2032 1st round pick");
+    EXPECT_EQ(pick.position, "");
+    EXPECT_EQ(pick.fromClub, "boston");
+    EXPECT_EQ(pick.toClub, "anaheim");
+    EXPECT_EQ(pick.seasonYear, kYear);
+    EXPECT_EQ(pick.day, 12);
     // Players on the receivers' main lists, rights with the top-league receivers.
     EXPECT_EQ(f.clubRosters["boston"].mainSkaters.size(), 3u);
     EXPECT_EQ(f.roster.mainSkaters.size(), 1u);
@@ -303,13 +314,14 @@ TEST(TradeTexts, LabelsAndJoins) {
     FranchisePlayer odd = Skater(51);
     odd.player.role = static_cast<LineupRole>(9);
     f.clubRosters["moscow"].mainSkaters = {odd};
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 2, 2031)), "a 2031 2nd round pick");
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 3, 2031)), "a 2031 3rd round pick");
-    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 5, 2031)), "a 2031 5th round pick");
+    // A pick is named by the draft it is used at, the one that ends its season.
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 2, 2031)), "a 2032 2nd round pick");
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 3, 2031)), "a 2032 3rd round pick");
+    EXPECT_EQ(TradeAssetLabel(f, PickAsset("x", 5, 2031)), "a 2032 5th round pick");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(50, "")), "G Goalie 50");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(51, "")), "Skater 51");
     EXPECT_EQ(TradeAssetLabel(f, PlayerAsset(999, "")), "a player");
     EXPECT_EQ(JoinTradeAssets(f, {}), "");
     EXPECT_EQ(JoinTradeAssets(f, {PlayerAsset(1, ""), PlayerAsset(2, ""), PickAsset("x", 1, 2031)}),
-              "C Skater 1, LW Skater 2 and a 2031 1st round pick");
+              "C Skater 1, LW Skater 2 and a 2032 1st round pick");
 }

@@ -10,8 +10,9 @@
 #include "franchise/futurePicks.h"
 #include "league/defaultTeams.h"
 
-bool DraftHeldThisYear(const Franchise& franchise) {
-    const int32_t year = SeasonYear(franchise);
+bool DraftHeldThisYear(const Franchise& franchise) { return DraftHeldIn(franchise, SeasonYear(franchise)); }
+
+bool DraftHeldIn(const Franchise& franchise, int32_t year) {
     for (const DraftRecord& record : franchise.draftPicks)
         if (record.year == year) return true;
     for (const DraftRight& right : franchise.draftRights)

@@ -29,6 +29,8 @@ using FinishWorldSeasonsFn = std::function<void(Franchise&)>;
 // Whether this year's draft is over: a draft record of the season year, or a
 // drafted player's right of that year with a round or an overall pick.
 bool DraftHeldThisYear(const Franchise& franchise);
+// The same for the draft of a given season year.
+bool DraftHeldIn(const Franchise& franchise, int32_t year);
 
 // The draft order of the year from the draft league's final table, each pick
 // owned by the club holding the matching future pick (the first of the

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
 #include "franchise/market/tradeExecution.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
@@ -147,8 +148,10 @@ TradeProposal PlayerSwap(const std::string& clubA, uint64_t keyA, const std::str
 
 std::vector<TradeAsset> SweetenerPicks(const Franchise& f, const std::string& club, int32_t firstYear) {
     std::vector<TradeAsset> picks;
+    // A pick already used, or of a draft already held, sweetens nothing.
+    const int32_t undrafted = std::max(firstYear, FirstUndraftedPickYear(f));
     for (const FuturePick& pick : f.futurePicks)
-        if (pick.owner == club && pick.year >= firstYear)
+        if (pick.owner == club && PickStillToBeDrafted(pick, undrafted))
             picks.push_back(TradeAsset{1, 0, pick.originalClub, pick.year, pick.round});
     std::stable_sort(picks.begin(), picks.end(), [](const TradeAsset& x, const TradeAsset& y) {
         if (x.pickRound != y.pickRound) return x.pickRound > y.pickRound;

@@ -78,7 +78,8 @@ uint64_t WeakestDressedSkater(const Franchise& franchise, const std::string& clu
 // Club A gives player A, club B gives player B.
 TradeProposal PlayerSwap(const std::string& clubA, uint64_t keyA, const std::string& clubB, uint64_t keyB,
                          int32_t year, int32_t day);
-// The club's picks from the first year on, late rounds and far years first.
+// The club's live picks of drafts still to be held, from the first year on,
+// late rounds and far years first.
 std::vector<TradeAsset> SweetenerPicks(const Franchise& franchise, const std::string& club, int32_t firstYear);
 // The player (never the franchise player, never from the farm) whose
 // contract the club most wants to move to shed the amount: lowest value less

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/tradeExecution.h"
 #include "franchise/rosterLookups.h"
@@ -266,6 +267,14 @@ int WaitingOfferCount(const Franchise& f, int32_t today) {
     }));
 }
 
+std::vector<TradeProposal> LapseOffersAsTheWindowCloses(Franchise& f, int32_t lastDay) {
+    std::vector<TradeProposal> waiting;
+    for (TradeProposal& offer : f.incomingOffers)
+        if (OfferDaysOpen(offer.day, lastDay) >= 0 && OfferStillStands(f, offer)) waiting.push_back(std::move(offer));
+    f.incomingOffers.clear();
+    return waiting;
+}
+
 uint64_t ScanClubForAsset(const Franchise& f, const TradeProposal& proposal, const std::string& club, char letter,
                           bool veteransOnly) {
     const FranchiseRoster* roster = RosterForClub(f, club);
@@ -292,8 +301,9 @@ TradeProposal GenerateCounter(const TradeProposal& proposal, const Franchise& f,
     TradeProposal counter = proposal;
     const std::string& first = proposal.firstClub;
     if (gm.pickBonus > 0) {
+        const int32_t firstYear = FirstUndraftedPickYear(f);
         for (const FuturePick& pick : f.futurePicks) {
-            if (!pick.available || pick.owner != first) continue;
+            if (!PickStillToBeDrafted(pick, firstYear) || pick.owner != first) continue;
             const bool onSide = std::any_of(proposal.firstGives.begin(), proposal.firstGives.end(), [&](const TradeAsset& a) {
                 return a.kind == 1 && a.pickYear == pick.year && a.pickRound == pick.round &&
                        a.pickClub == pick.originalClub;

@@ -94,6 +94,12 @@ int WithdrawStaleOffers(Franchise& franchise);
 // The offers the user can answer on `today`: standing and open.
 int WaitingOfferCount(const Franchise& franchise, int32_t today);
 
+// The trade window closes after `lastDay`: no offer can be answered any
+// more, so every one leaves the franchise. Returns those the user could
+// still answer on that day (standing and open), in the order they were made,
+// for the letters that tell him they lapsed.
+std::vector<TradeProposal> LapseOffersAsTheWindowCloses(Franchise& franchise, int32_t lastDay);
+
 // The proposal with at most one asset added to the first club's side: a pick
 // (for a general manager who likes picks), a player of the biggest need, or
 // a veteran. The personality and needs are the second (computer) club's;

@@ -351,10 +351,21 @@ TradeOutcome ExecuteTrade(Franchise& f, const TradeProposal& p, bool windowOpen,
     for (const Departure& d : departures)
         RecordMidSeasonDeparture(f, d.key, d.name, d.position, 0, AlumniReason::Traded, p.seasonYear);
     for (const auto& [key, club] : rights) TransferRights(f, key, club);
-    for (const TradeAsset& asset : p.firstGives)
-        if (asset.kind != 0) ReassignPick(f, asset.pickYear, asset.pickRound, asset.pickClub, b);
-    for (const TradeAsset& asset : p.secondGives)
-        if (asset.kind != 0) ReassignPick(f, asset.pickYear, asset.pickRound, asset.pickClub, a);
+    // A pick changing hands is logged beside the players, from the club that
+    // gave it to the one that got it and with no player, so that every
+    // record of the trade names each asset once, on the side that gave it.
+    auto handOverPicks = [&](const std::vector<TradeAsset>& side, const std::string& giver,
+                             const std::string& receiver) {
+        for (const TradeAsset& asset : side) {
+            if (asset.kind == 0) continue;
+            ReassignPick(f, asset.pickYear, asset.pickRound, asset.pickClub, receiver);
+            if (RecordTransaction(f, 0, PickName(asset.pickYear, asset.pickRound), "", giver, receiver,
+                                  TransactionType::Trade, p.seasonYear, p.day))
+                f.transactions.back().tradeId = tradeId;
+        }
+    };
+    handOverPicks(p.firstGives, a, b);
+    handOverPicks(p.secondGives, b, a);
     TradeOutcome out;
     out.ok = true;
     out.tradeId = tradeId;

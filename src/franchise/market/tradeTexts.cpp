@@ -2,6 +2,7 @@
 #include "franchise/market/tradeTexts.h"
 
 #include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/rosterMoves.h"
 
@@ -27,9 +28,16 @@ std::string SideList(const std::vector<TradeAsset>& side, const AssetLabelFn& la
 
 }  // namespace
 
+std::string PickName(int32_t pickYear, int32_t round) {
+    return std::to_string(PickDraftYear(pickYear)) + " " + Ordinal(round) + " round pick";
+}
+
+std::string PickShortName(int32_t pickYear, int32_t round) {
+    return std::to_string(PickDraftYear(pickYear)) + " R" + std::to_string(round);
+}
+
 std::string TradeAssetLabel(const Franchise& f, const TradeAsset& asset, const TradeLookups& lookups) {
-    if (asset.kind == 1)
-        return "a " + std::to_string(asset.pickYear) + " " + Ordinal(asset.pickRound) + " round pick";
+    if (asset.kind == 1) return "a " + PickName(asset.pickYear, asset.pickRound);
     const TradeEntry e = FindTradeEntry(f, asset.playerKey, lookups);
     if (!e.Found()) return "a player";
     const std::string position = e.Position();
@@ -65,8 +73,21 @@ MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNam
     return mail;
 }
 
+MailLine OfferLapsedMail(const TradeProposal& offer, int32_t seasonYear, int32_t day, const ClubNameFn& clubName,
+                         const AssetLabelFn& assetLabel) {
+    const std::string name = MailUpper(clubName ? clubName(offer.firstClub) : offer.firstClub);
+    MailLine mail;
+    mail.day = day;
+    mail.season = seasonYear;
+    mail.text = "TRADE OFFER FROM " + name + " LAPSED";
+    mail.items.push_back(name + " OFFERED: " + SideList(offer.firstGives, assetLabel));
+    mail.items.push_back(name + " WANTED: " + SideList(offer.secondGives, assetLabel));
+    mail.items.push_back("THE TRADE WINDOW HAS CLOSED. IT REOPENS NEXT SEASON.");
+    return mail;
+}
+
 std::string OfferMailAssetLabel(const Franchise& f, const TradeAsset& asset) {
-    if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
+    if (asset.kind == 1) return PickShortName(asset.pickYear, asset.pickRound);
     if (asset.playerKey == 0) return std::string();
     return PlayerNameForKey(f, asset.playerKey);
 }

@@ -14,9 +14,14 @@ struct Franchise;
 struct TradeAsset;
 struct TradeProposal;
 
-// A pick: "a " + year + " " + "1st"/"2nd"/"3rd"/"Nth" + " round pick". A
-// player: position code, a blank and his name (the name alone without a
-// code), found as every look-up finds him; "a player" when found nowhere.
+// A pick named by the year of the draft it is used at (PickDraftYear) and
+// its round: "2032 2nd round pick"; the short form of the trade screens and
+// the offer letters: "2032 R2".
+std::string PickName(int32_t pickYear, int32_t round);
+std::string PickShortName(int32_t pickYear, int32_t round);
+// A pick: "a " + its PickName. A player: position code, a blank and his name
+// (the name alone without a code), found as every look-up finds him; "a
+// player" when found nowhere.
 std::string TradeAssetLabel(const Franchise& franchise, const TradeAsset& asset, const TradeLookups& lookups = {});
 // The labels joined: "a", "a and b", "a, b and c"; "" for an empty list.
 std::string JoinTradeAssets(const Franchise& franchise, const std::vector<TradeAsset>& assets,
@@ -30,7 +35,12 @@ using AssetLabelFn = std::function<std::string(const TradeAsset& asset)>;
 // computer club): dated by the offer's day and the given season year.
 MailLine OfferMail(const TradeProposal& offer, int32_t seasonYear, const ClubNameFn& clubName,
                    const AssetLabelFn& assetLabel);
-// How an offer's mail names an asset: "2031 R2" for a pick, else the player's name.
+// The letter of an offer that lapsed unanswered as the trade window closed,
+// dated by the window's last day `day` and the season year.
+MailLine OfferLapsedMail(const TradeProposal& offer, int32_t seasonYear, int32_t day, const ClubNameFn& clubName,
+                         const AssetLabelFn& assetLabel);
+// How an offer's mail names an asset: PickShortName for a pick, else the
+// player's name.
 std::string OfferMailAssetLabel(const Franchise& franchise, const TradeAsset& asset);
 // The mail of every offer the user can answer on `today` (standing and
 // open), in the order they were made: the new season's first mail carries

@@ -28,11 +28,11 @@ bool Refuse(std::string* reason, std::string text) {
     return false;
 }
 
-// What a franchise holds but never saves (its slot, the offers and requests
-// waiting for the user, the records waiting for the archive) is the host's
-// alone: a joiner's replica parsed from the save has none of it. It is set
-// aside while an event is applied, so it cannot steer the result, and what
-// the event adds to it is kept after what was there.
+// What a franchise holds for its own user (its slot, the offers and requests
+// waiting for him, the records waiting for the archive) is the host's alone:
+// a joiner's replica never has it as the host does. It is set aside while an
+// event is applied, so it cannot steer the result, and what the event adds
+// to it is kept after what was there.
 class TransientAside {
 public:
     explicit TransientAside(Franchise& f) : f_(f) {

@@ -16,6 +16,7 @@
 #include "franchise/save/franchiseLines.h"
 #include "franchise/save/lineAssignmentLines.h"
 #include "franchise/save/mailLines.h"
+#include "franchise/save/offerLines.h"
 #include "franchise/save/recordLines.h"
 #include "franchise/save/saveDisk.h"
 #include "franchise/save/saveKeys.h"
@@ -188,6 +189,8 @@ void AppendFranchiseText(std::string& out, const Franchise& f) {
     if (!f.cup.squads.empty()) season::WriteCupRun(out, f.cup, k::kFCup);
     for (const MailLine& m : f.mail) AppendMailLine(out, m);
     for (const LineupCover& c : f.lineupCovers) AppendLineupCoverLine(out, c);
+    for (const TradeProposal& offer : f.incomingOffers) AppendTradeOfferLine(out, offer);
+    for (const IncomingLoan& request : f.loanRequests) AppendLoanRequestLine(out, request);
     lastFranchiseTextBytes.store(out.size() - start, std::memory_order_relaxed);
 }
 
@@ -470,6 +473,8 @@ const FranchiseLineKind kFranchiseLines[] = {
     {k::kGmSeat, kCloses, Append<&Franchise::gmSeats, ParseGmSeatLine>},
     {k::kFMail, kCloses, Append<&Franchise::mail, ParseMailLine>},
     {k::kFCover, kCloses, Append<&Franchise::lineupCovers, ParseLineupCoverLine>},
+    {k::kFTradeOffer, kCloses, Append<&Franchise::incomingOffers, ParseTradeOfferLine>},
+    {k::kFLoanAsk, kCloses, Append<&Franchise::loanRequests, ParseLoanRequestLine>},
     {k::kWorldSeason, kInBlock, ReadWorldSeason},
     {k::kWorldStats, kInBlock, ReadWorldStats},
     {k::kWorldSkater, kInBlock, ReadStatLine},

@@ -182,7 +182,8 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
             result.deadline = RunDeadlineDay(f, affiliations, dealSeed, d, year, params.capSwitch);
             RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, true, params.capSwitch, params.upkeep);
             result.deadlineHeld = !college;
-            GenerateIncomingOffer(f, dealSeed, d, year, TradePhase::Season, true, params.capSwitch);
+            // No offer comes on the window's last day: the user would first
+            // see it on the next, with the window closed.
         } else if (gameDays > 0 && d >= 0 && d <= (gameDays * 60) / 100) {
             RunCpuTrades(f, affiliations, dealSeed, d, year, false, 0, params.capSwitch);
             RunRosterCrowdTrades(f, affiliations, dealSeed, d, year, false, params.capSwitch, params.upkeep);
@@ -190,6 +191,9 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         }
         // The day's moves may have taken a listed player away from an offer.
         WithdrawStaleOffers(f);
+        // The window closes with the day, and what waited for an answer lapses.
+        const std::vector<TradeProposal> lapsed =
+            deadlineToday ? LapseOffersAsTheWindowCloses(f, d) : std::vector<TradeProposal>{};
         GenerateLoanRequest(f, dealSeed, d);
 
         const std::vector<Transaction> today(f.transactions.begin() + static_cast<std::ptrdiff_t>(loggedBefore),
@@ -220,6 +224,10 @@ DayAdvanceResult AdvanceFranchiseDays(Franchise& f, const Season& season, const 
         const AssetLabelFn assetLabel = [&f](const TradeAsset& asset) { return OfferMailAssetLabel(f, asset); };
         for (const TradeProposal* offer : AddedEntries(offersBefore, f.incomingOffers)) {
             result.mail.push_back(OfferMail(*offer, year, label, assetLabel));
+            ++result.newMailCount;
+        }
+        for (const TradeProposal& offer : lapsed) {
+            result.mail.push_back(OfferLapsedMail(offer, year, d, label, assetLabel));
             ++result.newMailCount;
         }
         for (const IncomingLoan* request : AddedEntries(requestsBefore, f.loanRequests)) {

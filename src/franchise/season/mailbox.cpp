@@ -66,13 +66,20 @@ void AppendGroupNews(const std::vector<Transaction>& group, int32_t date, const 
                 mail.items.push_back(MailPlayerLine(t, clubName, contract));
             } else if (t.type == TransactionType::Trade && t.tradeId >= 1) {
                 std::vector<std::string> details;
+                bool picksLogged = false;
                 for (const Transaction& part : group) {
                     if (part.type != TransactionType::Trade || part.tradeId != t.tradeId) continue;
                     mail.items.push_back(MailPlayerLine(part, clubName, contract));
+                    picksLogged = picksLogged || part.playerKey == 0;
                     if (!part.notes.empty() && std::find(details.begin(), details.end(), part.notes) == details.end())
                         details.push_back(part.notes);
                 }
-                for (const std::string& detail : details) mail.items.push_back(MailUpper(detail));
+                // A trade whose picks have lines of their own is told whole by
+                // its move lines; the players' notes would name each pick a
+                // second time, once as given and once as got. A trade logged
+                // before picks had lines names them only in its notes.
+                if (!picksLogged)
+                    for (const std::string& detail : details) mail.items.push_back(MailUpper(detail));
             }
         }
         out.push_back(std::move(mail));

@@ -14,9 +14,11 @@
 #include "franchise/franchise.h"
 #include "franchise/leagueWorld.h"
 #include "franchise/loadedWorldRepairs.h"
+#include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waiverBoard.h"
 #include "franchise/salaryCap.h"
 #include "franchise/season/injuries.h"
+#include "franchise/season/seasonCalendar.h"
 #include "franchise/season/seasonStartMail.h"
 #include "franchise/season/worldAdvance.h"
 #include "franchise/seasonRunner.h"
@@ -187,12 +189,14 @@ void SeasonHubModel::SimToPlayer() {
 void SeasonHubModel::AdvanceWorld(const std::string& first, const std::string& second) {
     incomingOffers_ = 0;
     if (franchise_ == nullptr) return;
-    const size_t offersBefore = franchise_->incomingOffers.size();
     RefreshRules();
     ::AdvanceWorld(*franchise_, run(), first, second);
     waiversPrompted_ = false;  // a new day: the wire may be shown again
-    const size_t offersNow = franchise_->incomingOffers.size();
-    incomingOffers_ = offersNow > offersBefore ? static_cast<int32_t>(offersNow - offersBefore) : 0;
+    // The note counts the offers the user can answer on the day the hub now
+    // shows, not those the day brought: none once the window has closed.
+    const int32_t today = ActionDay(*season_);
+    if (TradeWindow(SeasonCalendarFor(*season_), today).open)
+        incomingOffers_ = WaitingOfferCount(*franchise_, today);
 }
 
 bool SeasonHubModel::MaybePromptWaivers() {

@@ -490,7 +490,7 @@ private:
 std::string LastMeetingText(const std::vector<GameResult>& results, const std::string& home, const std::string& away,
                             const std::vector<TeamInfo>& clubs);
 
-// The flash with the day's new trade requests after it: three blanks when
+// The flash with the trade requests waiting after it: three blanks when
 // it holds text, then "1 TRADE REQUEST WAITING" or "n TRADE REQUESTS
 // WAITING"; unchanged for none.
 std::string WithTradeRequests(const std::string& flash, int32_t offers);

@@ -155,7 +155,7 @@ std::string DeadlineDayModel::TimeOfSlot(int32_t slot) {
 
 std::string DeadlineDayModel::ShortPlayerName(const std::string& name) {
     const size_t blank = name.find(' ');
-    if (blank == std::string::npos || blank == 0) return name;
+    if (blank == std::string::npos || blank == 0 || (name[0] >= '0' && name[0] <= '9')) return name;
     return name.substr(0, norvik::Utf8CharLength(name, 0)) + ". " + name.substr(blank + 1);
 }
 

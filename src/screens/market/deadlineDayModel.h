@@ -70,7 +70,9 @@ public:
     // "7:00 AM" for slot 0, 20 minutes a slot; a negative slot reads as 0.
     static std::string TimeOfSlot(int32_t slot);
     // "J. SMITH" for "JOHN SMITH"; a name without a blank, or beginning with
-    // one, stays whole. The initial is a whole UTF-8 character.
+    // one, stays whole, as does a traded pick's ("2031 2nd round pick": no
+    // person's name begins with a digit). The initial is a whole UTF-8
+    // character.
     static std::string ShortPlayerName(const std::string& name);
     // Each of the names joined by ", " shortened so; "--" for none.
     static std::string ShortPlayerNames(const std::string& names);

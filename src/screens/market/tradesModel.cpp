@@ -7,9 +7,11 @@
 #include <utility>
 
 #include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/market/gmArchetype.h"
 #include "franchise/market/tradeDeadline.h"
+#include "franchise/market/tradeTexts.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterRules.h"
@@ -203,15 +205,16 @@ bool TradesModel::RowForKey(const std::string& club, uint64_t key, AssetRow& out
 void TradesModel::AddPickRows(Pane& pane, const std::string& club) {
     const Standings& standings = franchise_.season.standings;
     const Standings* table = standings.rows.empty() ? nullptr : &standings;
+    const int32_t firstYear = FirstUndraftedPickYear(franchise_);
     for (const FuturePick& pick : franchise_.futurePicks) {
-        if (pick.owner != club || !pick.available) continue;
+        if (pick.owner != club || !PickStillToBeDrafted(pick, firstYear)) continue;
         AssetRow row;
         row.isPick = true;
         row.pickYear = pick.year;
         row.pickRound = pick.round;
         row.pickClub = pick.originalClub;
         row.club = pick.originalClub;
-        row.name = std::to_string(pick.year) + " R" + std::to_string(pick.round);
+        row.name = PickShortName(pick.year, pick.round);
         row.position = "PICK";
         // The pick's worth follows where its holder stands.
         row.value = PickValueInTable(table, club, pick.round);
@@ -325,7 +328,7 @@ int32_t TradesModel::AssetCapCharge(const TradeAsset& asset) const {
 }
 
 std::string TradesModel::AssetLabel(const TradeAsset& asset) const {
-    if (asset.kind == 1) return std::to_string(asset.pickYear) + " R" + std::to_string(asset.pickRound);
+    if (asset.kind == 1) return PickShortName(asset.pickYear, asset.pickRound);
     const std::string name = PlayerNameForKey(franchise_, asset.playerKey);
     return name.empty() ? "PLAYER" : name;
 }

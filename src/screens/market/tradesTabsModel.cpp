@@ -102,7 +102,10 @@ void TradesModel::BuildIncomingRows() {
     // What the user's own trades or the world's moves have overtaken is
     // withdrawn, so that every offer listed can still be carried out.
     WithdrawStaleOffers(franchise_);
-    for (size_t i = 0; i < franchise_.incomingOffers.size(); ++i) {
+    // With the window closed no offer can be taken up: none is listed to be
+    // answered.
+    const size_t offers = WindowOpen() ? franchise_.incomingOffers.size() : 0;
+    for (size_t i = 0; i < offers; ++i) {
         const TradeProposal& offer = franchise_.incomingOffers[i];
         const int d = open(offer.day);
         if (d < 0) continue;

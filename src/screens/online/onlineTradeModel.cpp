@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "franchise/franchise.h"
+#include "franchise/futurePicks.h"
+#include "franchise/market/tradeTexts.h"
 #include "franchise/rosterRules.h"
 #include "league/teamRepository.h"
 
@@ -101,15 +103,16 @@ void OnlineTradeModel::BuildPane(Pane& pane, const FranchiseRoster& roster, cons
 }
 
 void OnlineTradeModel::AddPickRows(Pane& pane, const std::string& club) {
+    const int32_t firstYear = FirstUndraftedPickYear(franchise_);
     for (const FuturePick& pick : franchise_.futurePicks) {
-        if (!pick.available || pick.owner != club) continue;
+        if (pick.owner != club || !PickStillToBeDrafted(pick, firstYear)) continue;
         AssetRow row;
         row.isPick = true;
         row.pickYear = pick.year;
         row.pickRound = pick.round;
         row.pickClub = pick.originalClub;
         row.club = pick.originalClub;
-        row.name = std::to_string(pick.year) + " R" + std::to_string(pick.round);
+        row.name = PickShortName(pick.year, pick.round);
         row.tag = PickTag();
         row.text = TagText(row.tag, row.name);
         pane.rows.push_back(std::move(row));
@@ -239,7 +242,7 @@ std::string OnlineTradeModel::ListText(const std::vector<TradeAsset>& list) cons
     std::string text;
     for (const TradeAsset& a : list) {
         if (!text.empty()) text += ", ";
-        text += a.kind == 1 ? std::to_string(a.pickYear) + " R" + std::to_string(a.pickRound) : nameOf(a.playerKey);
+        text += a.kind == 1 ? PickShortName(a.pickYear, a.pickRound) : nameOf(a.playerKey);
     }
     return text;
 }

@@ -111,7 +111,8 @@ void TransactionsModel::Offer(const Transaction& t, int32_t order, bool live, in
         return;
     Row row;
     row.dateText = (live ? "* " : "") + DateText(t.day, calendar_, gameDays);
-    row.playerText = AbbrevFirstName(t.playerName);
+    // A move of no player (a traded pick) keeps its name whole.
+    row.playerText = t.playerKey == 0 ? t.playerName : AbbrevFirstName(t.playerName);
     row.fromLabel = ClubLabelOrDashes(t.fromClub);
     row.toLabel = ClubLabelOrDashes(t.toClub);
     row.toSortLabel = row.toLabel;

@@ -419,7 +419,7 @@ TEST_F(LeagueReducer, AReplicaReadFromTheHostsSaveStaysInStepEventByEvent) {
     }
 }
 
-TEST_F(LeagueReducer, WhatTheHostNeverSavesDoesNotSteerTheEvents) {
+TEST_F(LeagueReducer, WhatOnlyTheHostHoldsDoesNotSteerTheEvents) {
     // A free agent whom a top club holds a qualifying offer on may not sign
     // with a lower club: the offer lives only in the host's copy.
     constexpr uint64_t kQualified = 777000333;
@@ -446,7 +446,18 @@ TEST_F(LeagueReducer, WhatTheHostNeverSavesDoesNotSteerTheEvents) {
         ASSERT_TRUE(ReduceLeagueEvent(host, e, &reason)) << reason << ": " << EncodeEvent(e);
         ASSERT_TRUE(ReduceLeagueEvent(league_, e, &reason)) << reason << ": " << EncodeEvent(e);
     }
-    EXPECT_EQ(SerializeFranchise(host), SerializeFranchise(league_));
+    // The offers and requests the host's user holds are saved with the host's
+    // copy; past them both copies read the same.
+    Franchise hostWorld = host;
+    ASSERT_GE(hostWorld.incomingOffers.size(), filled.incomingOffers.size());
+    ASSERT_GE(hostWorld.loanRequests.size(), filled.loanRequests.size());
+    hostWorld.incomingOffers.erase(hostWorld.incomingOffers.begin(),
+                                   hostWorld.incomingOffers.begin() +
+                                       static_cast<std::ptrdiff_t>(filled.incomingOffers.size()));
+    hostWorld.loanRequests.erase(hostWorld.loanRequests.begin(),
+                                 hostWorld.loanRequests.begin() +
+                                     static_cast<std::ptrdiff_t>(filled.loanRequests.size()));
+    EXPECT_EQ(SerializeFranchise(hostWorld), SerializeFranchise(league_));
     // The host keeps what it held, ahead of what the events added.
     EXPECT_EQ(host.slot, 5);
     EXPECT_EQ(host.lastRollOfHonourYear, 2030);

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/market/cpuTrades.h"
 #include "franchise/market/tradeDeadline.h"
 #include "franchise/market/waivers.h"
+#include "franchise/season/seasonCalendar.h"
 #include "franchise/seasonRunner.h"
 #include "history/historyArchive.h"
 #include "league/database.h"
@@ -223,6 +225,34 @@ TEST_F(HubModelTest, TradeRequestsFollowTheFlashAfterThreeBlanks) {
     EXPECT_EQ(WithTradeRequests("SIMULATED 3 GAMES", 2), "SIMULATED 3 GAMES   2 TRADE REQUESTS WAITING");
     EXPECT_EQ(WithTradeRequests("", 1), "1 TRADE REQUEST WAITING");
     EXPECT_EQ(WithTradeRequests("FINAL  2 - 1", 0), "FINAL  2 - 1");
+}
+
+// The note beside the flash counts the offers the user can answer on the
+// day the hub shows, whether the day brought them or an earlier one did, and
+// none once the window has closed.
+TEST_F(HubModelTest, TheTradeRequestNoteCountsWhatWaitsAndNothingOnceTheWindowHasClosed) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    SeasonHubModel hub(*session);
+    const auto& [rival, roster] = *f.clubRosters.begin();
+    f.incomingOffers = {PlayerSwap(rival, roster.mainSkaters.front().player.key, f.playerTeam,
+                                   f.roster.mainSkaters.front().player.key, hubtest::kYear, 0)};
+    const auto note = [](int32_t n) { return WithTradeRequests("", n); };
+
+    hub.SimOneDay();
+    const int32_t waiting = WaitingOfferCount(f, ActionDay(hub.season()));
+    ASSERT_GE(waiting, 1) << "the first day's offer still waits";
+    const std::string& flash = hub.flash();
+    ASSERT_GE(flash.size(), note(waiting).size());
+    EXPECT_EQ(flash.substr(flash.size() - note(waiting).size()), note(waiting)) << flash;
+
+    const int32_t deadline = TradeWindow(SeasonCalendarFor(hub.season()), 0).deadlineDay;
+    while (hub.season().LastCompletedDay() < deadline) {
+        hub.SimOneDay();
+        hub.TakeOutcome();
+    }
+    EXPECT_EQ(hub.flash().find("TRADE REQUEST"), std::string::npos) << hub.flash();
+    EXPECT_TRUE(f.incomingOffers.empty());
 }
 
 TEST_F(HubModelTest, TheWorldIsAdvancedFromTheDayAfterTheLastOneAdvanced) {

@@ -328,10 +328,8 @@ TEST_F(HubModelTest, TheTradeWindowClosesOnEveryScreenOnceTheDayTheHubShowsIsPas
     f.incomingOffers = {PlayerSwap(rival, f.clubRosters.at(rival).mainSkaters.front().player.key, f.playerTeam,
                                    f.roster.mainSkaters.front().player.key, SeasonYear(f), deadline.deadlineDay)};
     trades.SwitchTab(TradesModel::kIncoming);
-    trades.Handle(Pressed(&FrameButtons::confirm));
-    trades.Handle(Pressed(&FrameButtons::confirm));
-    EXPECT_EQ(trades.promptText(), "The trade window is closed.");
-    EXPECT_EQ(f.incomingOffers.size(), 1u) << "the offer stays, unanswered";
+    EXPECT_TRUE(trades.incomingRows().empty()) << "no offer is there to be answered";
+    EXPECT_EQ(f.incomingOffers.size(), 1u) << "the screen takes nothing away";
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ TEST(TradesModel, OpponentsAreTheOtherClubsOfTheLeagueByIdAndThePanesListDressed
     Model m = Make(f, archive);
     EXPECT_EQ(m.opponents(), (std::vector<std::string>{"boston", "chicago"}));
     EXPECT_EQ(m.opponent(), "boston");
-    EXPECT_EQ(Names(m.ownPane()), (std::vector<std::string>{"Ames", "Berg", "Cole", "Eddy", "Dahl", "2031 R1"}))
+    EXPECT_EQ(Names(m.ownPane()), (std::vector<std::string>{"Ames", "Berg", "Cole", "Eddy", "Dahl", "2032 R1"}))
         << "main skaters, scratched skaters, goalies, picks; the farm never";
     EXPECT_EQ(Names(m.opponentPane()),
-              (std::vector<std::string>{"Gray", "Hart", "Jett", "Ives", "2031 R1", "2031 R2"}));
+              (std::vector<std::string>{"Gray", "Hart", "Jett", "Ives", "2032 R1", "2032 R2"}));
     EXPECT_EQ(m.ownPane().title, ClubLabelFor("anaheim"));
     const Model::AssetRow& cole = m.ownPane().rows[2];
     EXPECT_EQ(cole.position, "D");
@@ -94,6 +94,37 @@ TEST(TradesModel, OpponentsAreTheOtherClubsOfTheLeagueByIdAndThePanesListDressed
     EXPECT_EQ(m.opponent(), "boston") << "the list wraps";
 }
 
+// A pick is named by the draft it is used at, the one the draft screen
+// names: season 2030's picks are drafted as it ends, in 2031. Neither pane
+// lists a pick of a draft already held.
+TEST(TradesModel, ThePanesListOnlyPicksOfDraftsStillToBeHeldNamedByTheirDraft) {
+    struct Case {
+        const char* when;
+        bool draftHeld;
+        std::vector<std::string> picks;
+    } cases[] = {
+        {"before this season's draft", false, {"2031 R1", "2032 R1"}},
+        {"once it is held", true, {"2032 R1"}},
+    };
+    for (const Case& c : cases) {
+        Franchise f = World();
+        f.futurePicks = {Pick(2029, 1, "anaheim", "anaheim"), Pick(2030, 1, "anaheim", "anaheim"),
+                         Pick(2031, 1, "anaheim", "anaheim"), Pick(2029, 2, "boston", "boston"),
+                         Pick(2031, 2, "boston", "boston")};
+        if (c.draftHeld) f.draftPicks.push_back(DraftRecord{kYear, 1, 1, "boston", 77, "Drafted", {}, {}, {}});
+        Archive archive;
+        Model m = Make(f, archive);
+        std::vector<std::string> own;
+        for (const auto& row : m.ownPane().rows)
+            if (row.isPick) own.push_back(row.name);
+        EXPECT_EQ(own, c.picks) << c.when;
+        std::vector<std::string> theirs;
+        for (const auto& row : m.opponentPane().rows)
+            if (row.isPick) theirs.push_back(row.name);
+        EXPECT_EQ(theirs, (std::vector<std::string>{"2032 R2"})) << c.when;
+    }
+}
+
 TEST(TradesModel, PickValuesFollowTheHoldersPlaceOrTheRoundsBase) {
     struct Case {
         int anaheimPlace;  // 0: no standings
@@ -108,7 +139,7 @@ TEST(TradesModel, PickValuesFollowTheHoldersPlaceOrTheRoundsBase) {
         if (c.anaheimPlace > 0) TwentyClubs(f, c.anaheimPlace);
         Archive archive;
         Model m = Make(f, archive);
-        ASSERT_EQ(m.ownPane().rows.back().name, "2031 R" + std::to_string(c.round));
+        ASSERT_EQ(m.ownPane().rows.back().name, "2032 R" + std::to_string(c.round));
         EXPECT_EQ(m.ownPane().rows.back().value, c.value) << "place " << c.anaheimPlace << " round " << c.round;
     }
 }
@@ -213,7 +244,7 @@ TEST(TradesModel, TogglingTwiceTheSameAssetOnBothSidesAndANotOwnedPlayer) {
     m.Handle(Press(&FrameButtons::confirm));
     ASSERT_EQ(m.offerGive().size(), 1u);
     EXPECT_EQ(m.offerGive()[0].kind, 1);
-    Toggle(m, false, "2031 R1");
+    Toggle(m, false, "2032 R1");
     EXPECT_TRUE(m.offerGet().empty());
     EXPECT_EQ(m.flashText(), "A player or pick cannot appear twice in a trade.");
     EXPECT_EQ(m.flashFrames(), Model::kFlashFrames);
@@ -328,7 +359,7 @@ TEST(TradesModel, TheRefusalNamesHowFarOffTheOfferIsAndTheBiggestNeed) {
         Archive archive;
         Model m = Make(f, archive);
         Toggle(m, true, "Ames");
-        Toggle(m, false, "2031 R1");
+        Toggle(m, false, "2032 R1");
         Propose(m);
         EXPECT_EQ(m.promptKind(), Model::kRefusal) << "shortfall " << c.shortfall;
         EXPECT_EQ(m.promptText(), c.text) << "shortfall " << c.shortfall;
@@ -417,7 +448,7 @@ TEST(TradesModel, ACounterAsksForOneMoreAssetOrIsPlainAcceptanceWhenItAddsNothin
     Toggle(m, false, "Gray");
     Propose(m);
     ASSERT_EQ(m.promptKind(), Model::kCounter);
-    EXPECT_EQ(m.promptText(), "CPU COUNTERS: 2031 R1") << "a developing club likes picks";
+    EXPECT_EQ(m.promptText(), "CPU COUNTERS: 2032 R1") << "a developing club likes picks";
     EXPECT_EQ(m.promptHint(), "A=ACCEPT COUNTER  B=WALK AWAY");
     EXPECT_EQ(m.PromptHintShown(ui::PadBrand::Keyboard), "ENTER=ACCEPT COUNTER  BKSP=WALK AWAY");
     ASSERT_EQ(m.pendingTrade().firstGives.size(), 2u);
@@ -475,7 +506,7 @@ TEST(TradesModel, AssetFiguresLookInTheOwnPaneThenTheWholeOpponentPane) {
     EXPECT_EQ(m.AssetSalary(gray), 1234);
     EXPECT_EQ(m.AssetValue(TradeAsset{0, 999, "", 0, 0}), 0) << "an asset no pane lists";
     EXPECT_EQ(m.AssetLabel(gray), "Gray");
-    EXPECT_EQ(m.AssetLabel(bostonPick), "2031 R1");
+    EXPECT_EQ(m.AssetLabel(bostonPick), "2032 R1");
     EXPECT_EQ(m.AssetLabel(TradeAsset{0, 999, "", 0, 0}), "PLAYER");
 }
 

@@ -4,13 +4,18 @@
 // recall, send-back and room rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "franchise/development/loans.h"
+#include "franchise/market/tradeExecution.h"
+#include "franchise/season/mailbox.h"
 #include "league/teamRepository.h"
 #include "screens/market/tradesModel.h"
 #include "screens/market/tradesWorld.h"
+#include "screens/reports/transactionsModel.h"
 
 using namespace tradesworld;
 using Model = TradesModel;
@@ -146,7 +151,7 @@ TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAsking
     Model m = Make(f, archive);
     SelectTab(m, Model::kIncoming);
     EXPECT_EQ(m.incomingRows()[0].key, 0u);
-    EXPECT_EQ(m.incomingRows()[0].gives, "2031 R2");
+    EXPECT_EQ(m.incomingRows()[0].gives, "2032 R2") << "the pick of the draft that ends season 2031";
     EXPECT_FALSE(m.Handle(Press(&FrameButtons::y)).card.has_value());
     m.Handle(Press(&FrameButtons::down));
     const TradesOutcome out = m.Handle(Press(&FrameButtons::y));
@@ -217,16 +222,61 @@ TEST(TradesTabsModel, AnAcceptedIncomingOfferIsCarriedOutAndLeavesTheList) {
     EXPECT_TRUE(grayHere);
 }
 
-TEST(TradesTabsModel, AnIncomingOfferAfterTheDeadlineStaysListed) {
+// With the window closed no offer can be taken up, so none is listed to be
+// answered (the loan requests still are); the offers lapse with the day that
+// closed the window, not here.
+TEST(TradesTabsModel, AfterTheDeadlineNoOfferIsListedToBeAnswered) {
     Franchise f = World();
     f.incomingOffers = {Offer(55, {Asset(11)}, {Asset(1)})};
+    f.loanRequests = {IncomingLoan{"chicago", 5, 55}};
     Archive archive;
     Model m = Make(f, archive, 61);
     SelectTab(m, Model::kIncoming);
+    ASSERT_EQ(m.incomingRows().size(), 1u);
+    EXPECT_TRUE(m.incomingRows()[0].isLoan);
     m.Handle(Press(&FrameButtons::confirm));
-    m.Handle(Press(&FrameButtons::confirm));
-    EXPECT_EQ(m.promptText(), "The trade window is closed.");
+    EXPECT_EQ(m.pendingIncoming(), -1) << "no trade question";
     EXPECT_EQ(f.incomingOffers.size(), 1u);
+}
+
+// A pick that goes one way is listed once, on the side that gave it, in the
+// season's trade history, the transactions log and the trade's letter.
+TEST(TradesTabsModel, ATradedPickIsListedOnceOnTheSideThatGaveIt) {
+    Franchise f = World();
+    f.runId = 0;
+    TradeProposal p;
+    p.firstClub = "anaheim";
+    p.secondClub = "boston";
+    p.firstGives = {TradeAsset{0, 1, "anaheim", 0, 0}};
+    p.secondGives = {TradeAsset{0, 11, "boston", 0, 0}, TradeAsset{1, 0, "boston", 2031, 2}};
+    p.seasonYear = kYear;
+    p.day = 2;
+    ASSERT_TRUE(ExecuteTrade(f, p, true, CapSwitch::On).ok);
+
+    Archive archive;
+    const Model m = Make(f, archive);
+    ASSERT_EQ(m.historyRows().size(), 1u);
+    EXPECT_EQ(m.historyRows()[0].youGet, "Gray, 2032 2nd round pick");
+    EXPECT_EQ(m.historyRows()[0].youGave, "Ames");
+
+    TransactionsModel log(f, Calendar(), TransactionArchiveReader{});
+    log.BuildSeasons();
+    log.BuildRows();
+    std::vector<std::string> moves;
+    for (const TransactionRow& row : log.rows())
+        moves.push_back(row.playerText + ": " + row.fromLabel + " > " + row.toLabel);
+    std::sort(moves.begin(), moves.end());
+    const std::string boston = ClubLabelFor("boston");
+    const std::string anaheim = ClubLabelFor("anaheim");
+    EXPECT_EQ(moves, (std::vector<std::string>{"2032 2nd round pick: " + boston + " > " + anaheim,
+                                               "Ames: " + anaheim + " > " + boston,
+                                               "Gray: " + boston + " > " + anaheim}));
+
+    const ClubNameFn name = [](const std::string& club) { return club; };
+    const std::vector<MailLine> mail = MailboxLines(f.transactions, "anaheim", name, kYear, {}, -1, {}, INT_MAX, nullptr);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].items, (std::vector<std::string>{"AMES (C): ANAHEIM TO BOSTON", "GRAY (C): BOSTON TO ANAHEIM",
+                                                       "2032 2ND ROUND PICK: BOSTON TO ANAHEIM"}));
 }
 
 TEST(TradesTabsModel, HistoryListsEachOfTheSeasonsTradesOnceNewestFirst) {

@@ -100,13 +100,13 @@ protected:
 TEST_F(OnlineTradeModelTest, PanesListMainThenScratchedSkatersThenGoaliesThenLivePicksAndNoFarm) {
     const Model m = Make();
     EXPECT_EQ(Texts(m.left()), (std::vector<std::string>{"LW/C  Lw Centre", "C  Cee Centre", "LW/RW  Rw Winger",
-                                                          "D  Dee Man", "G  Gee Keeper", "PICK  2032 R1",
-                                                          "PICK  2033 R1"}));
+                                                          "D  Dee Man", "G  Gee Keeper", "PICK  2033 R1",
+                                                          "PICK  2034 R1"}));
     EXPECT_TRUE(m.left().rows[4].isGoalie);
     const auto& acquired = m.left().rows[6];
     EXPECT_TRUE(acquired.isPick);
     EXPECT_EQ(acquired.pickClub, b_) << "a pick acquired keeps its original club";
-    EXPECT_EQ(Texts(m.right()), (std::vector<std::string>{"C  B One", "C/RW  B Two", "PICK  2032 R3"}));
+    EXPECT_EQ(Texts(m.right()), (std::vector<std::string>{"C  B One", "C/RW  B Two", "PICK  2033 R3"}));
     EXPECT_EQ(m.opponents(), (std::vector<std::string>{b_, c_})) << "a GM who left still counts";
     EXPECT_EQ(m.OpponentLine().rfind("TRADE WITH: ", 0), 0u);
 }
@@ -248,7 +248,7 @@ TEST_F(OnlineTradeModelTest, AProposalNamesBothClubsTheMarkingOrderAndTheLastCom
         EXPECT_EQ(p.seasonYear, 2032);
         EXPECT_EQ(p.day, c.day) << c.nextGame;
         // The lists name the players, as their rows do.
-        EXPECT_EQ(m.ListText(p.firstGives), "2032 R1, " + m.left().rows.at(0).name);
+        EXPECT_EQ(m.ListText(p.firstGives), "2033 R1, " + m.left().rows.at(0).name);
         EXPECT_EQ(m.ListText(p.secondGives), "B Two");
         EXPECT_EQ(m.ListText({{0, 99, a_, 0, 0}}), "PLAYER 99");
         EXPECT_EQ(m.ListText({}), "-");
