@@ -160,7 +160,7 @@ AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay) {
 
 AwardsModel::AwardsModel(Season season_, SeasonStatTable regularStats_, SeasonStatTable playoffStats_, bool pushed_,
                          std::string ownLeague_, Franchise* franchise_, int width, int height, AwardsMeasure measure,
-                         AwardsArchiveReader archive)
+                         AwardsArchiveReader archive, ClubRosterSource clubRosters)
     : pushed(pushed_),
       franchise(franchise_),
       ownLeague(std::move(ownLeague_)),
@@ -170,7 +170,8 @@ AwardsModel::AwardsModel(Season season_, SeasonStatTable regularStats_, SeasonSt
       width_(width),
       height_(height),
       measure_(std::move(measure)),
-      archive_(std::move(archive)) {
+      archive_(std::move(archive)),
+      clubRosters_(std::move(clubRosters)) {
     hofView.columns = {{"NAME", 0.03f},     {"CLUB", 0.22f},  {"STATS", 0.43f},
                        {"HONOURS", 0.62f},  {"SCORE", 0.74f}, {"", 0.85f}};
     awardView.columns = {{"AWARD", 0.03f}, {"WINNER", 0.3435f}, {"CLUB", 0.6029f}, {"", 0.8539f}};
@@ -224,6 +225,7 @@ Row AwardsModel::RowFor(const awards::AwardWinner& slot) const {
         row.winnerText = ui::FitWidth(text, room, [&](const std::string& s) { return measure_ ? measure_(s, pt) : 0; });
     }
     row.valueText = awardsui::AwardValueText(slot.id, slot.value);
+    row.goalieWinner = slot.id == AwardId::BestGoalie || slot.id == AwardId::MostGoalieMinutes;
     row.winnerName = slot.winnerName;
     row.number = slot.number;
     row.playerKey = slot.playerKey;
@@ -463,66 +465,49 @@ std::string AwardsModel::WatermarkClub() const {
     return row.awarded ? row.clubId : std::string();
 }
 
+CardRecords AwardsModel::Records() const {
+    CardRecords records;
+    records.franchise = franchise;
+    if (franchise == nullptr) {
+        records.season = &season;
+        records.clubRoster = clubRosters_;
+    }
+    return records;
+}
+
 std::optional<AwardsCard> AwardsModel::AwardCard(const Row& row) const {
     if (!row.hasWinner) return std::nullopt;
+    CardFacts facts;
+    facts.key = row.playerKey;
+    facts.name = row.winnerName;
+    facts.clubId = row.clubId;
+    facts.clubName = row.clubText;
+    facts.number = row.number;
+    facts.runId = season.runId;
+    facts.league = ShownLeague();
+    if (facts.league.empty()) facts.league = ClubLeagueFor(row.clubId);
+    if (facts.league.empty()) facts.league = season.league;
+    if (row.goalieWinner) facts.position = "G";
+    // A past season's card keeps the club the archive names; who he is
+    // comes from his records as on every other card.
+    facts.keepClub = ShownYear() != season.startYear;
+    facts.seasonTable = &regularStats;
     AwardsCard card;
-    CardSubject& s = card.subject;
-    s.key = row.playerKey;
-    s.name = row.winnerName;
-    s.clubName = row.clubText;
-    s.clubId = row.clubId;
-    s.number = row.number;
-    s.runId = season.runId;
-    s.league = ShownLeague();
-    if (s.league.empty()) s.league = ClubLeagueFor(row.clubId);
-    if (s.league.empty()) s.league = season.league;
-    FillCardSeasonLine(s, regularStats);
-    // Only this season's winner may still be playing; a past season's card
-    // keeps the club the archive names.
-    LivingPlayerIdentity living;
-    if (franchise != nullptr && ShownYear() == season.startYear && s.key != 0 &&
-        FindLivingPlayer(*franchise, s.key, living)) {
-        s.bioKnown = true;
-        s.number = living.jerseyNumber;
-        s.age = living.age;
-        s.heightInches = living.height;
-        s.weightLbs = living.weight;
-        s.overall = living.overall;
-        s.shoots = living.handedness == 'L' ? 'L' : 'R';
-        s.nationality = living.nationality;
-        s.archetypeLabel = living.archetypeLabel;
-        s.archetypeCode = living.archetypeCode;
-        s.position = living.position;
-        s.seasonsPlayed = living.seasons;
-        s.skinTone = living.skinTone;
-        s.clubName = ClubNameFor(living.club);
-        s.clubId = living.club;
-        s.league = franchise->league;
-        s.runId = franchise->runId;
-        card.fromFranchise = true;
-    }
+    card.subject = ResolveCardSubject(Records(), facts);
     return card;
 }
 
 AwardsCard AwardsModel::HallOfFameCard(const HofRow& row) const {
+    CardFacts facts;
+    facts.key = row.key;
+    facts.name = row.name;
+    facts.clubName = row.club;
+    if (row.goalie) facts.position = "G";
+    if (franchise != nullptr) facts.runId = franchise->runId;
     AwardsCard card;
-    CardSubject& s = card.subject;
-    s.key = row.key;
-    s.name = row.name;
-    s.clubName = row.club;
-    s.seasonsPlayed = row.seasons;
+    CardSubject& s = card.subject = ResolveCardSubject(Records(), facts);
     s.retired = true;
-    s.bioKnown = false;
-    if (row.goalie) {
-        s.position = "G";
-        s.archetypeCode = "GOL";
-    }
-    if (franchise != nullptr) {
-        if (!franchise->league.empty()) s.gender = IsWomenLeague(franchise->league) ? 'W' : 'M';
-        s.runId = franchise->runId;
-        // A career judged for the hall of fame says how it began, as every
-        // other card of the player does: his draft, or his class ranking.
-        FillCardDraft(s, *franchise, row.key, DefaultTeams());
-    }
+    if (row.goalie && s.archetypeCode.empty()) s.archetypeCode = "GOL";
+    if (!s.bioKnown) s.seasonsPlayed = row.seasons;
     return card;
 }

@@ -15,6 +15,7 @@
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
+#include "league/teamRepository.h"
 #include "screens/reports/awardsModel.h"
 #include "support/tempBase.h"
 #include "support/frameButtonsSupport.h"
@@ -88,7 +89,7 @@ int Bytes(const std::string& text, int pt) { return static_cast<int>(text.size()
 AwardsModel Model(FakeArchive& archive, Season season = Opened(), Franchise* franchise = nullptr,
                   const std::string& ownLeague = "TOP_LEAGUE", AwardsMeasure measure = Bytes) {
     AwardsModel m(std::move(season), {}, {}, true, ownLeague, franchise, 1920, 1080, std::move(measure),
-                  archive.Reader());
+                  archive.Reader(), ClubRosterSource{});
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();
@@ -491,10 +492,9 @@ TEST(AwardsModel, CardSubjects) {
 
     const std::optional<AwardsCard> now = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(now);
-    EXPECT_TRUE(now->fromFranchise);
     EXPECT_TRUE(now->subject.bioKnown);
     EXPECT_EQ(now->subject.clubId, "boston") << "still playing: his club now";
-    EXPECT_EQ(now->subject.league, "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(now->subject.league, ClubLeagueFor("boston")) << "and its league";
     EXPECT_EQ(now->subject.runId, 9);
     EXPECT_EQ(now->subject.age, 27);
     EXPECT_EQ(now->subject.position, "LW");
@@ -503,14 +503,13 @@ TEST(AwardsModel, CardSubjects) {
     ASSERT_EQ(m.ShownYear(), 2030);
     const std::optional<AwardsCard> past = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(past);
-    EXPECT_FALSE(past->fromFranchise);
-    EXPECT_FALSE(past->subject.bioKnown);
+    EXPECT_TRUE(past->subject.bioKnown) << "still the living player";
+    EXPECT_EQ(past->subject.age, 27);
     EXPECT_EQ(past->subject.clubId, "calgary") << "a past season keeps the archive's club";
     EXPECT_EQ(past->subject.name, "Al Bee");
-    EXPECT_EQ(past->subject.number, 12);
     EXPECT_EQ(past->subject.key, 77u);
     EXPECT_EQ(past->subject.league, "TOP_LEAGUE");
-    EXPECT_EQ(past->subject.runId, 4);
+    EXPECT_EQ(past->subject.runId, 9);
 
     awardsui::HofRow row;
     row.key = 5;
@@ -525,11 +524,8 @@ TEST(AwardsModel, CardSubjects) {
     EXPECT_TRUE(hall.subject.retired);
     EXPECT_EQ(hall.subject.seasonsPlayed, 14);
     EXPECT_EQ(hall.subject.runId, 9);
-    EXPECT_FALSE(hall.fromFranchise);
     f.league = "EURO";
     EXPECT_EQ(m.HallOfFameCard(row).subject.gender, 'M');
-    f.league.clear();
-    EXPECT_EQ(m.HallOfFameCard(row).subject.gender, 0);
 
     FakeArchive single;
     const AwardsCard alone = Model(single).HallOfFameCard(row);
@@ -594,7 +590,8 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     line.goals = 40;
     line.assists = 56;
     regular.skaters.push_back(line);
-    AwardsModel m(Opened(4, 2031), regular, {}, true, "TOP_LEAGUE", nullptr, 1920, 1080, Bytes, archive.Reader());
+    AwardsModel m(Opened(4, 2031), regular, {}, true, "TOP_LEAGUE", nullptr, 1920, 1080, Bytes, archive.Reader(),
+                  ClubRosterSource{});
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();
