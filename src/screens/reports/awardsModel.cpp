@@ -23,8 +23,15 @@ namespace awardsui {
 
 namespace {
 
-// The unit after each award's value; null for none.
-const char* UnitOf(awards::AwardId id) {
+// The unit after each award's value; null for none. An award won on one of
+// several figures names the one it was won on.
+const char* UnitOf(awards::AwardId id, awards::AwardFigure figure) {
+    switch (figure) {
+        case awards::AwardFigure::Points: return "PTS";
+        case awards::AwardFigure::GoalieWins: return "W";
+        case awards::AwardFigure::GameWinningGoals: return "GWG";
+        case awards::AwardFigure::AsAwarded: break;
+    }
     static constexpr const char* kUnits[awards::kAwardCount] = {
         "PTS", "G",   "A",   "W",   nullptr, "A",  nullptr, "PTS", "PTS", nullptr, nullptr, nullptr, "PPG",
         "PPP", "SHG", "SHP", "FOW", "FOT",   "S",  "%",     "TOI", "TOI", "MIN",   "F",     nullptr, "DIFF",
@@ -52,7 +59,7 @@ std::string TieNote(size_t others) {
     return " and " + std::to_string(others) + " other" + (others == 1 ? "" : "s") + " tied";
 }
 
-std::string AwardValueText(awards::AwardId id, double value) {
+std::string AwardValueText(awards::AwardId id, double value, awards::AwardFigure figure) {
     using awards::AwardId;
     std::string text;
     switch (id) {
@@ -64,7 +71,7 @@ std::string AwardValueText(awards::AwardId id, double value) {
         case AwardId::HighestShootingPct: text = Printed("%.1f", static_cast<double>(static_cast<float>(value))); break;
         default: text = Printed("%.0f", value); break;
     }
-    if (const char* unit = UnitOf(id)) text += std::string(" ") + unit;
+    if (const char* unit = UnitOf(id, figure)) text += std::string(" ") + unit;
     return text;
 }
 
@@ -108,6 +115,7 @@ void Take(awards::AwardWinner& slot, const StoredAward& stored) {
     slot.value = stored.value;
     slot.tiedNames = stored.tiedNames;
     slot.tiedKeys = stored.tiedKeys;
+    slot.figure = stored.figure;
 }
 
 bool InRange(AwardId id) {
@@ -224,8 +232,8 @@ Row AwardsModel::RowFor(const awards::AwardWinner& slot) const {
         const int pt = row.winnerFontSize;
         row.winnerText = ui::FitWidth(text, room, [&](const std::string& s) { return measure_ ? measure_(s, pt) : 0; });
     }
-    row.valueText = awardsui::AwardValueText(slot.id, slot.value);
-    row.goalieWinner = slot.id == AwardId::BestGoalie || slot.id == AwardId::MostGoalieMinutes;
+    row.valueText = awardsui::AwardValueText(slot.id, slot.value, slot.figure);
+    row.goalieWinner = awards::WonAsGoalie(slot.id, slot.figure);
     row.winnerName = slot.winnerName;
     row.number = slot.number;
     row.playerKey = slot.playerKey;

@@ -83,8 +83,10 @@ inline constexpr double kWinnerColumnShare = 0.6029 - 0.3435;
 std::string ShortWinnerName(const std::string& name);
 // " and 2 others tied", " and 1 other tied"; empty for no other.
 std::string TieNote(size_t others);
-// The value of an award with its unit: "21 TOI", "17.4 %", "+12", "96 PTS".
-std::string AwardValueText(awards::AwardId id, double value);
+// The value of an award with its unit: "21 TOI", "17.4 %", "+12", "96 PTS";
+// the figure the award was won on names its own unit ("12 W").
+std::string AwardValueText(awards::AwardId id, double value,
+                           awards::AwardFigure figure = awards::AwardFigure::AsAwarded);
 // The point size a winner text of `bytes` bytes is fitted at: 20 up to 28
 // bytes (or without a height), else what fills the column, 10 to 20.
 int32_t WinnerFontSize(size_t bytes, int width, int height);

@@ -171,6 +171,33 @@ TEST(AwardsModel, ValueTexts) {
     for (const Case& c : cases) EXPECT_EQ(awardsui::AwardValueText(c.id, c.value), c.text) << c.text;
 }
 
+TEST(AwardsModel, AnAwardWonOnOneOfSeveralFiguresNamesItsOwnUnit) {
+    using awards::AwardFigure;
+    struct Case {
+        AwardFigure figure;
+        double value;
+        const char* text;
+    } cases[] = {
+        {AwardFigure::GoalieWins, 12, "12 W"},
+        {AwardFigure::Points, 18, "18 PTS"},
+        {AwardFigure::GameWinningGoals, 3, "3 GWG"},
+        {AwardFigure::AsAwarded, 18, "18 PTS"},  // an older row: the award's own unit
+    };
+    for (const Case& c : cases) EXPECT_EQ(awardsui::AwardValueText(AwardId::PlayoffMvp, c.value, c.figure), c.text);
+
+    // A goalie's playoff MVP reads his wins and opens a goalie's card.
+    FakeArchive archive;
+    archive.seasons = {2031};
+    archive.leagues = {"TOP_LEAGUE"};
+    StoredAward mvp = Stored(AwardId::PlayoffMvp, "TOP_LEAGUE", "Lee Hurley Markham", "calgary", 12);
+    mvp.playerKey = 41;
+    mvp.figure = AwardFigure::GoalieWins;
+    archive.awards[{2031, "TOP_LEAGUE"}] = {mvp};
+    AwardsModel m = Model(archive, Opened(4, 2031));
+    EXPECT_EQ(AwardRow(m, AwardId::PlayoffMvp).valueText, "12 W");
+    EXPECT_EQ(m.AwardCard(AwardRow(m, AwardId::PlayoffMvp))->subject.position, "G");
+}
+
 TEST(AwardsModel, ShortNamesAndTieNotes) {
     struct Case {
         const char* name;
