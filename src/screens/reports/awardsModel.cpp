@@ -197,7 +197,10 @@ void AwardsModel::LoadIndex() {
         }
     }
     if (seasonYears.empty()) seasonYears.push_back(season.startYear);
-    if (leagues.empty()) leagues.push_back(season.league);
+    // The season's own league is always offered, so the screen opens on it
+    // even while only another league (the cup of the season) holds awards.
+    const auto place = std::lower_bound(leagues.begin(), leagues.end(), season.league);
+    if (place == leagues.end() || *place != season.league) leagues.insert(place, season.league);
     const auto year = std::find(seasonYears.begin(), seasonYears.end(), season.startYear);
     seasonIndex = year == seasonYears.end() ? 0 : static_cast<int32_t>(year - seasonYears.begin());
     const auto league = std::find(leagues.begin(), leagues.end(), season.league);

@@ -5,6 +5,7 @@
 // and, for the wiring, over a real one in a temporary base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "league/teamRepository.h"
 #include "screens/reports/awardsModel.h"
 #include "support/tempBase.h"
+#include "ui/legendText.h"
 #include "support/frameButtonsSupport.h"
 
 using awards::AwardId;
@@ -298,7 +300,7 @@ TEST(AwardsModel, TheIndexSelectsTheOpenedSeasonAndLeague) {
     AwardsModel missing = Model(archive, Opened(4, 2035, "JUNIOR_TIER_1"), nullptr, "EURO");
     EXPECT_EQ(archive.backfillLeague, "EURO");
     EXPECT_EQ(missing.seasonIndex, 0) << "a year the archive lacks: the earliest";
-    EXPECT_EQ(missing.leagueIndex, 0);
+    EXPECT_EQ(missing.ShownLeague(), "JUNIOR_TIER_1") << "the season's own league is always offered";
     EXPECT_EQ(missing.ShownYear(), 2030);
 
     FakeArchive shut;
@@ -308,6 +310,21 @@ TEST(AwardsModel, TheIndexSelectsTheOpenedSeasonAndLeague) {
     EXPECT_EQ(alone.leagues, (std::vector<std::string>{"EURO"}));
     EXPECT_EQ(alone.awardRows.size(), 27u);
     EXPECT_EQ(alone.hofEmpty, 1);
+}
+
+TEST(AwardsModel, TheSeasonsOwnLeagueIsShownWhileOnlyItsCupHoldsAwards) {
+    // Mid-season, after the cup: the archive holds the cup's awards alone.
+    FakeArchive archive;
+    archive.seasons = {2027};
+    archive.leagues = {"WOMEN_INTL"};
+    AwardsModel m = Model(archive, Opened(4, 2027, "WOMEN_TOP_LEAGUE"), nullptr, "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(m.leagues, (std::vector<std::string>{"WOMEN_INTL", "WOMEN_TOP_LEAGUE"}));
+    EXPECT_EQ(m.ShownLeague(), "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(m.Subtitle(), "WOMEN TOP LEAGUE  2027-28");
+    const std::vector<std::string> hints = m.Hints(m.VisibleRows());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), ui::kHintFilter), hints.end()) << "the cup is a press away";
+    m.Handle(Pressed(&FrameButtons::menu));
+    EXPECT_EQ(m.ShownLeague(), "WOMEN_INTL");
 }
 
 TEST(AwardsModel, TheHallOfFameJudgesEachRetiredPlayerOnce) {
