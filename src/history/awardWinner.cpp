@@ -1,4 +1,4 @@
-// Labels of the season award kinds.
+// Labels of the season award kinds, and which of them a goalie wins.
 #include "history/awardWinner.h"
 
 namespace awards {
@@ -56,6 +56,10 @@ const char* AwardLabel(AwardId id) {
 bool IsClubAward(AwardId id) {
     return id == AwardId::RegularSeasonChampion || id == AwardId::LeagueChampion || id == AwardId::GoldMedal ||
            id == AwardId::SilverMedal || id == AwardId::BronzeMedal;
+}
+
+bool WonAsGoalie(AwardId id, AwardFigure figure) {
+    return id == AwardId::BestGoalie || id == AwardId::MostGoalieMinutes || figure == AwardFigure::GoalieWins;
 }
 
 }  // namespace awards

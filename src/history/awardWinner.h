@@ -61,6 +61,14 @@ const char* AwardLabel(AwardId id);
 // cup podium nations.
 bool IsClubAward(AwardId id);
 
+// What an award's value counts, where one award can be won on different
+// figures: the playoff MVP goes to the champion's top scorer (points), else
+// its goalie (wins), else the playoffs' clutch scorer (game-winning goals).
+// AsAwarded is the award's one figure; a stored number outside the list
+// reads as it.
+enum class AwardFigure : int32_t { AsAwarded = 0, Points = 1, GoalieWins = 2, GameWinningGoals = 3 };
+inline constexpr int32_t kAwardFigureCount = 4;
+
 // One decided award. A default one is not awarded and empty.
 struct AwardWinner {
     AwardId id = AwardId::TopPoints;
@@ -72,8 +80,13 @@ struct AwardWinner {
     double value = 0.0;  // the statistic the award was won with
     std::vector<std::string> tiedNames;  // the other tied players, in tie order
     std::vector<uint64_t> tiedKeys;      // their keys, same order
+    AwardFigure figure = AwardFigure::AsAwarded;  // what value counts
 
     bool operator==(const AwardWinner&) const = default;
 };
+
+// Whether the winner was judged as a goalie: the goalie awards, or a figure
+// only a goalie has.
+bool WonAsGoalie(AwardId id, AwardFigure figure);
 
 }  // namespace awards

@@ -2,6 +2,7 @@
 // hall-of-fame board and the player card.
 #include "history/awardsArchive.h"
 
+#include <iterator>
 #include <set>
 
 #include "history/historyArchive.h"
@@ -14,12 +15,20 @@ using awards::AwardWinner;
 // The columns of every full award read, in this order.
 constexpr const char* kRunAwardColumns =
     "SELECT SeasonYear, LeagueID, AwardID, WinnerName, TeamID, Number, Value, Source, TiedNames, PlayerKey, "
-    "TiedKeys FROM HistoryAwards WHERE RunID = ?";
+    "TiedKeys, Figure FROM HistoryAwards WHERE RunID = ?";
 
 AwardId AwardIdOf(const std::string& cell) {
     const int32_t id = history::LeadingInt32(cell);
     if (id < 0 || id >= awards::kAwardCount) return awards::kUnknownAward;
     return static_cast<AwardId>(id);
+}
+
+// A figure cell of an older row (NULL, the column's default 0) or an unknown
+// number reads as the award's own figure.
+awards::AwardFigure FigureOf(const std::string& cell) {
+    const int32_t figure = history::LeadingInt32(cell);
+    if (figure < 0 || figure >= awards::kAwardFigureCount) return awards::AwardFigure::AsAwarded;
+    return static_cast<awards::AwardFigure>(figure);
 }
 
 void ReadTied(StoredAward& award, const std::string& names, const std::string& keys) {
@@ -42,6 +51,7 @@ StoredAward ReadRunRow(const DbRow& row) {
     if (row.size() > 8 && !row[8].empty()) a.tiedNames = SplitOn(row[8]);
     if (row.size() > 9) a.playerKey = history::LeadingKey(row[9]);
     if (row.size() > 10 && !row[10].empty()) a.tiedKeys = SplitKeys(row[10]);
+    if (row.size() > 11) a.figure = FigureOf(row[11]);
     return a;
 }
 
@@ -71,13 +81,13 @@ bool InsertAwards(Database& db, int32_t runId, int32_t seasonYear, const std::st
                   const std::vector<const AwardWinner*>& winners, int32_t source) {
     DbStatement insert = db.prepare(
         "INSERT INTO HistoryAwards (RunID, SeasonYear, LeagueID, AwardID, WinnerName, TeamID, PlayerKey, Number, "
-        "Value, Source, TiedNames, TiedKeys) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+        "Value, Source, TiedNames, TiedKeys, Figure) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     for (const AwardWinner* w : winners) {
         const SqlValue names = JoinedOrNull(w->tiedNames, [](const std::string& n) { return n; });
         const SqlValue keys = JoinedOrNull(w->tiedKeys, [](uint64_t k) { return history::SignedKeyText(k); });
         if (!insert.run({runId, seasonYear, league, static_cast<int32_t>(w->id), w->winnerName, w->clubId,
                          history::SignedKeyText(w->playerKey), w->number, history::SixDecimals(w->value), source,
-                         names, keys}))
+                         names, keys, static_cast<int32_t>(w->figure)}))
             return false;
     }
     return true;
@@ -124,8 +134,9 @@ bool AwardsRepository::EnsureSchema(Database& db) {
             {"Source", "INTEGER DEFAULT 0"},
             {"TiedNames", "TEXT"},
             {"TiedKeys", "TEXT"},
+            {"Figure", "INTEGER DEFAULT 0"},
         };
-        ok = MigrateColumns(db, "HistoryAwards", kAdded, 3) && ok;
+        ok = MigrateColumns(db, "HistoryAwards", kAdded, std::size(kAdded)) && ok;
     }
 
     // Reconstructed rows that name nobody; team titles keep their empty name.
@@ -230,7 +241,7 @@ std::vector<StoredAward> AwardsRepository::LoadSeasonAwards(Database& db, int32_
     std::vector<StoredAward> out;
     if (!EnsureSchema(db)) return out;
     const DbRows rows = db.queryBound(
-        "SELECT AwardID, WinnerName, TeamID, PlayerKey, Number, Value, Source, TiedNames, TiedKeys FROM "
+        "SELECT AwardID, WinnerName, TeamID, PlayerKey, Number, Value, Source, TiedNames, TiedKeys, Figure FROM "
         "HistoryAwards WHERE RunID = ? AND SeasonYear = ? AND LeagueID = ? ORDER BY AwardID;",
         {runId, seasonYear, league});
     for (const DbRow& row : rows) {
@@ -246,6 +257,7 @@ std::vector<StoredAward> AwardsRepository::LoadSeasonAwards(Database& db, int32_
         a.value = history::LeadingDouble(row[5]);
         if (row.size() > 6) a.reconstructed = history::LeadingInt64(row[6]) != 0;
         ReadTied(a, Cell(row, 7), Cell(row, 8));
+        a.figure = FigureOf(Cell(row, 9));
         out.push_back(std::move(a));
     }
     return out;

@@ -36,6 +36,7 @@ struct StoredAward {
     bool playerTied = false;  // LoadPlayerAwards: the player is among the tied, not the winner
     std::vector<uint64_t> tiedKeys;
     bool reconstructed = false;
+    awards::AwardFigure figure = awards::AwardFigure::AsAwarded;  // Figure; older rows read AsAwarded
 
     bool operator==(const StoredAward&) const = default;
 };
@@ -44,7 +45,7 @@ class AwardsRepository {
 public:
     AwardsRepository() = delete;
 
-    // The table with its twelve columns and two indexes; also purges the
+    // The table with its thirteen columns and two indexes; also purges the
     // reconstructed rows that a newer backfill rebuilds. Every step runs.
     static bool EnsureSchema(Database& db);
     // Any row, live or reconstructed, of that run, season and league.

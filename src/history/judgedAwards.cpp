@@ -161,8 +161,11 @@ AwardWinner PlayoffMvp(const std::vector<SkaterCandidate>& playoffSkaters,
             (Points(c) == Points(*scorer) && NameBefore(c.name, scorer->name)))
             scorer = &c;
     }
-    if (scorer != nullptr && scorer->plusMinus >= 0)
-        return detail::FromSkater(AwardId::PlayoffMvp, *scorer, static_cast<double>(Points(*scorer)));
+    if (scorer != nullptr && scorer->plusMinus >= 0) {
+        AwardWinner top = detail::FromSkater(AwardId::PlayoffMvp, *scorer, static_cast<double>(Points(*scorer)));
+        top.figure = AwardFigure::Points;
+        return top;
+    }
 
     std::vector<GoalieCandidate> championGoalies;
     for (const GoalieCandidate& g : playoffGoalies)
@@ -171,6 +174,7 @@ AwardWinner PlayoffMvp(const std::vector<SkaterCandidate>& playoffSkaters,
     AwardWinner goalie = BestGoalie(championGoalies, minGames);
     if (goalie.awarded) {
         goalie.id = AwardId::PlayoffMvp;
+        goalie.figure = AwardFigure::GoalieWins;
         return goalie;
     }
 
@@ -181,8 +185,10 @@ AwardWinner PlayoffMvp(const std::vector<SkaterCandidate>& playoffSkaters,
             (c.gameWinningGoals == clutch->gameWinningGoals && NameBefore(c.name, clutch->name)))
             clutch = &c;
     }
-    if (clutch != nullptr) return detail::FromSkater(AwardId::PlayoffMvp, *clutch, clutch->gameWinningGoals);
-    return NotAwarded(AwardId::PlayoffMvp);
+    if (clutch == nullptr) return NotAwarded(AwardId::PlayoffMvp);
+    AwardWinner clutchWinner = detail::FromSkater(AwardId::PlayoffMvp, *clutch, clutch->gameWinningGoals);
+    clutchWinner.figure = AwardFigure::GameWinningGoals;
+    return clutchWinner;
 }
 
 AwardWinner MostValuablePlayer(const std::vector<SkaterCandidate>& skaters) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/logger.h"
-#include "league/teamRepository.h"
 #include "screens/player/cardSubjectModel.h"
 #include "ui/qelState.h"
 #include "ui/screenArgument.h"
@@ -17,12 +16,16 @@ void PlayerCardOpener::Open(QelState& from, CardSubject subject, const Franchise
     Push(from, std::move(subject));
 }
 
-void PlayerCardOpener::Open(QelState& from, const CardFacts& facts, const Franchise* franchise,
+void PlayerCardOpener::Open(QelState& from, const CardFacts& facts, const CardRecords& records,
                             const std::string& seasonCaptaincy) {
-    CardSubject subject;
-    BuildCardSubject(subject, franchise, facts, &ClubNameFor, &ClubLeagueFor);
+    CardSubject subject = ResolveCardSubject(records, facts);
     if (subject.captaincy.empty()) subject.captaincy = seasonCaptaincy;
     Push(from, std::move(subject));
+}
+
+void PlayerCardOpener::Open(QelState& from, const CardFacts& facts, const Franchise* franchise,
+                            const std::string& seasonCaptaincy) {
+    Open(from, facts, GameCardRecords(franchise), seasonCaptaincy);
 }
 
 void PlayerCardOpener::Push(QelState& from, CardSubject subject) {

@@ -41,17 +41,19 @@ protected:
 
 }  // namespace
 
-TEST_F(AwardsArchive, AnOlderTableGainsSourceAndTheTieListsAndItsRowsReadLive) {
+TEST_F(AwardsArchive, AnOlderTableGainsSourceTheTieListsAndTheFigureAndItsRowsReadLive) {
     ASSERT_TRUE(db.exec("DROP TABLE HistoryAwards;"
                         "CREATE TABLE HistoryAwards (RunID INTEGER, SeasonYear INTEGER, LeagueID TEXT, AwardID "
                         "INTEGER, WinnerName TEXT, TeamID TEXT, PlayerKey TEXT, Number INTEGER, Value REAL);"
                         "INSERT INTO HistoryAwards VALUES (1, 2030, 'TOP_LEAGUE', 0, 'Ann', 'boston', '5', 9, 99);"));
     ASSERT_TRUE(AwardsRepository::EnsureSchema(db));
     const std::vector<std::string> columns = Columns("HistoryAwards");
-    EXPECT_EQ(std::vector<std::string>(columns.end() - 3, columns.end()),
-              (std::vector<std::string>{"Source INTEGER DEFAULT 0", "TiedNames TEXT", "TiedKeys TEXT"}));
+    EXPECT_EQ(std::vector<std::string>(columns.end() - 4, columns.end()),
+              (std::vector<std::string>{"Source INTEGER DEFAULT 0", "TiedNames TEXT", "TiedKeys TEXT",
+                                        "Figure INTEGER DEFAULT 0"}));
     const std::vector<StoredAward> awards = AwardsRepository::LoadRunAwards(db, 1);
     ASSERT_EQ(awards.size(), 1u);
+    EXPECT_EQ(awards[0].figure, awards::AwardFigure::AsAwarded) << "an older row: the award's own figure";
     EXPECT_FALSE(awards[0].reconstructed);
     EXPECT_TRUE(awards[0].tiedNames.empty());
     EXPECT_TRUE(awards[0].tiedKeys.empty());
@@ -116,6 +118,25 @@ TEST_F(AwardsArchive, TheChampionsJoinTheRegularSeasonsAwardsWithoutRewritingThe
     EXPECT_EQ(db.query("SELECT AwardID, WinnerName, TeamID, Source FROM HistoryAwards ORDER BY AwardID;"),
               (DbRows{{"0", "Kay", "boston", "0"}, {"8", "McMahon", "boston", "0"}, {"9", "", "carolina", "0"},
                       {"10", "", "nashville", "0"}}));
+}
+
+TEST_F(AwardsArchive, TheFigureAnAwardWasWonOnIsKeptForEveryReader) {
+    AwardWinner goalie = Player(AwardId::PlayoffMvp, "Hurley", 41);
+    goalie.value = 12;
+    goalie.figure = awards::AwardFigure::GoalieWins;
+    ASSERT_TRUE(AwardsRepository::RecordSeasonAwards(db, 1, 2030, "TOP_LEAGUE",
+                                                     {goalie, Player(AwardId::TopPoints, "Kay", 6)}));
+    const std::vector<StoredAward> season = AwardsRepository::LoadSeasonAwards(db, 1, 2030, "TOP_LEAGUE");
+    ASSERT_EQ(season.size(), 2u);
+    EXPECT_EQ(season[0].figure, awards::AwardFigure::AsAwarded);
+    EXPECT_EQ(season[1].figure, awards::AwardFigure::GoalieWins);
+    const std::vector<StoredAward> hers = AwardsRepository::LoadPlayerAwards(db, 1, 41, "Hurley");
+    ASSERT_EQ(hers.size(), 1u);
+    EXPECT_EQ(hers[0].figure, awards::AwardFigure::GoalieWins);
+    // A number no version wrote reads as the award's own figure.
+    ASSERT_TRUE(db.exec("UPDATE HistoryAwards SET Figure = 99 WHERE AwardID = 8;"));
+    EXPECT_EQ(AwardsRepository::LoadSeasonAwards(db, 1, 2030, "TOP_LEAGUE")[1].figure,
+              awards::AwardFigure::AsAwarded);
 }
 
 TEST_F(AwardsArchive, AFailedLiveWriteKeepsTheReconstructedAwards) {

@@ -125,7 +125,7 @@ TEST_F(HistorySchema, CompanionTablesHoldTheirColumnsAndIndexes) {
     EXPECT_EQ(Columns("HistoryAwards"),
               (Strings{"RunID INTEGER", "SeasonYear INTEGER", "LeagueID TEXT", "AwardID INTEGER", "WinnerName TEXT",
                        "TeamID TEXT", "PlayerKey TEXT", "Number INTEGER", "Value REAL", "Source INTEGER DEFAULT 0",
-                       "TiedNames TEXT", "TiedKeys TEXT"}));
+                       "TiedNames TEXT", "TiedKeys TEXT", "Figure INTEGER DEFAULT 0"}));
     EXPECT_EQ(Columns("HistoryTransactions"),
               (Strings{"TransactionID INTEGER PK", "RunID INTEGER", "SeasonYear INTEGER", "SimDay INTEGER",
                        "PlayerKey TEXT", "PlayerName TEXT", "Pos TEXT", "FromTeamID TEXT", "ToTeamID TEXT",

@@ -207,12 +207,14 @@ TEST(JudgedAwards, PlayoffMvpAndItsThreeFallbacks) {
     EXPECT_EQ(w.id, AwardId::PlayoffMvp);
     EXPECT_EQ(w.winnerName, "Wall");
     EXPECT_DOUBLE_EQ(w.value, 16);
+    EXPECT_EQ(w.figure, awards::AwardFigure::GoalieWins) << "his wins, not points";
     // With 11 playoff games the goalie does not qualify: the playoffs' leader
     // in game-winning goals, of any club.
     w = awards::PlayoffMvp({top, second, clutchAway, clutchChamp}, {g11, otherClub}, champ, 12);
     EXPECT_EQ(w.winnerName, "Clutch");
     EXPECT_EQ(w.clubId, "toronto");
     EXPECT_DOUBLE_EQ(w.value, 3);
+    EXPECT_EQ(w.figure, awards::AwardFigure::GameWinningGoals);
     // Nobody with a game-winning goal: not awarded.
     EXPECT_FALSE(awards::PlayoffMvp({top, second}, {g11}, champ, 12).awarded);
     // The top scorer with a plus-minus of 0 or more wins at once.
@@ -220,6 +222,7 @@ TEST(JudgedAwards, PlayoffMvpAndItsThreeFallbacks) {
     w = awards::PlayoffMvp({second, top}, {g12}, champ, 12);
     EXPECT_EQ(w.winnerName, "Top");
     EXPECT_DOUBLE_EQ(w.value, 16);
+    EXPECT_EQ(w.figure, awards::AwardFigure::Points);
     // Equal points: the name that sorts first.
     EXPECT_EQ(awards::PlayoffMvp({Skater("Zed", 2, 2, 1, champ), Skater("Amy", 3, 1, 1, champ)}, {}, champ, 12)
                   .winnerName,

@@ -10,6 +10,7 @@
 #include "franchise/market/tradeExecution.h"
 #include "league/teamRepository.h"
 #include "screens/decisionFrameModel.h"
+#include "screens/player/cardRecordsModel.h"
 
 TradesOutcome TradesModel::Handle(const FrameButtons& in) {
     TradesOutcome out;
@@ -264,27 +265,28 @@ void TradesModel::OpenCard(const Pane& pane, const std::string&) {
 }
 
 void TradesModel::OpenCardForRow(const AssetRow& row, const std::string& club) {
-    CardSubject s;
-    s.runId = franchise_.runId;
+    // The row's copy stands only where the franchise no longer holds him.
+    CardFacts f;
+    f.key = row.key;
+    f.name = row.name;
+    f.clubId = club;
+    f.clubName = ClubDisplayName(club);
     const std::string& league = ClubLeagueFor(club);
-    s.league = league.empty() ? franchise_.league : league;
-    s.key = row.key;
-    s.name = row.name;
-    s.clubName = ClubDisplayName(club);
-    s.clubId = club;
-    s.position = row.position;
-    s.archetypeCode = row.archetypeCode;
-    s.archetypeLabel = row.archetypeName;
-    s.nationality = row.nation;
-    s.number = row.jersey;
-    s.age = row.age;
-    s.heightInches = row.height;
-    s.weightLbs = row.weight;
-    s.overall = row.overall;
-    s.shoots = row.hand;
-    s.bioKnown = true;
-    s.injured = row.injured;
-    s.injuryDays = row.injuryDays;
-    s.injuryName = row.injuryName;
-    card_ = std::move(s);
+    f.league = league.empty() ? franchise_.league : league;
+    f.runId = franchise_.runId;
+    f.position = row.position;
+    f.bioKnown = true;
+    f.archetypeCode = row.archetypeCode;
+    f.archetypeLabel = row.archetypeName;
+    f.nationality = row.nation;
+    f.number = row.jersey;
+    f.age = row.age;
+    f.heightInches = row.height;
+    f.weightLbs = row.weight;
+    f.overall = row.overall;
+    f.shoots = row.hand;
+    f.injured = row.injured;
+    f.injuryDays = row.injuryDays;
+    f.injuryName = row.injuryName;
+    card_ = ResolveCardSubject(GameCardRecords(&franchise_), f);
 }

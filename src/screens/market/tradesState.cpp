@@ -37,7 +37,7 @@ void TradesState::processInput() {
         running_ = false;
         return;
     }
-    if (out.card) OpenCard(std::move(*out.card), &franchise_);
+    if (out.card) OpenCard(std::move(*out.card), nullptr);
     if (out.pop) machine_.popState();
 }
 

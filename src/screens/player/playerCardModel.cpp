@@ -31,6 +31,20 @@ int32_t QuarterDown(int height) { return static_cast<int32_t>(static_cast<double
 
 }  // namespace
 
+PortraitRequest CardPortraitRequest(const CardSubject& s) {
+    PortraitRequest request;
+    request.key = s.key;
+    request.name = s.name;
+    request.clubId = s.clubId;
+    request.skinTone = s.skinTone;
+    request.nationality = s.nationality;
+    request.bioKnown = s.bioKnown;
+    request.gender = s.gender;
+    request.goalie = s.position == "G";
+    request.jersey = s.number;
+    return request;
+}
+
 int32_t CareerVisibleLines(int h) {
     const int32_t top = h / 4 + ui::Scaled(8, h);
     const int32_t bottom = h - ui::Scaled(60, h);

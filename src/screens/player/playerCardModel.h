@@ -15,6 +15,7 @@
 #include "franchise/franchiseRoster.h"
 #include "franchise/seasonStats.h"
 #include "league/player.h"
+#include "league/portraitRequest.h"
 #include "screens/player/playerCareerModel.h"
 #include "screens/player/playerHonoursModel.h"
 
@@ -121,6 +122,10 @@ inline std::string CaptaincyFor(const TeamLeadership& leadership, uint64_t key) 
         if (alternate == key) return "ALTERNATE CAPTAIN";
     return std::string();
 }
+
+// Who the card's portrait shows: the subject's key, name, club, skin tone,
+// nationality, biography flag, sex, number, and a goalie for position "G".
+PortraitRequest CardPortraitRequest(const CardSubject& subject);
 
 // The six tabs, in the order LB and RB walk them.
 enum class CardTab : int32_t { Bio = 0, Career = 1, History = 2, Transactions = 3, Attributes = 4, Honours = 5 };

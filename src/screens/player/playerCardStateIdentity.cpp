@@ -53,16 +53,7 @@ bool SizeOf(SDL_Texture* texture, int& w, int& h) {
 void PlayerCardState::LoadPortrait() {
     DestroyTextures();
     const CardSubject& s = model_.subject();
-    PortraitRequest request;
-    request.key = s.key;
-    request.name = s.name;
-    request.clubId = s.clubId;
-    request.skinTone = s.skinTone;
-    request.nationality = s.nationality;
-    request.bioKnown = s.bioKnown;
-    request.gender = s.gender;
-    request.goalie = model_.goalieCard();
-    request.jersey = s.number;
+    const PortraitRequest request = CardPortraitRequest(s);
     std::string error;
     if (renderer_ != nullptr) {
         portraitTexture_ = LoadAuthoredPortrait(renderer_, request, &error);

@@ -23,8 +23,15 @@ namespace awardsui {
 
 namespace {
 
-// The unit after each award's value; null for none.
-const char* UnitOf(awards::AwardId id) {
+// The unit after each award's value; null for none. An award won on one of
+// several figures names the one it was won on.
+const char* UnitOf(awards::AwardId id, awards::AwardFigure figure) {
+    switch (figure) {
+        case awards::AwardFigure::Points: return "PTS";
+        case awards::AwardFigure::GoalieWins: return "W";
+        case awards::AwardFigure::GameWinningGoals: return "GWG";
+        case awards::AwardFigure::AsAwarded: break;
+    }
     static constexpr const char* kUnits[awards::kAwardCount] = {
         "PTS", "G",   "A",   "W",   nullptr, "A",  nullptr, "PTS", "PTS", nullptr, nullptr, nullptr, "PPG",
         "PPP", "SHG", "SHP", "FOW", "FOT",   "S",  "%",     "TOI", "TOI", "MIN",   "F",     nullptr, "DIFF",
@@ -52,7 +59,7 @@ std::string TieNote(size_t others) {
     return " and " + std::to_string(others) + " other" + (others == 1 ? "" : "s") + " tied";
 }
 
-std::string AwardValueText(awards::AwardId id, double value) {
+std::string AwardValueText(awards::AwardId id, double value, awards::AwardFigure figure) {
     using awards::AwardId;
     std::string text;
     switch (id) {
@@ -64,7 +71,7 @@ std::string AwardValueText(awards::AwardId id, double value) {
         case AwardId::HighestShootingPct: text = Printed("%.1f", static_cast<double>(static_cast<float>(value))); break;
         default: text = Printed("%.0f", value); break;
     }
-    if (const char* unit = UnitOf(id)) text += std::string(" ") + unit;
+    if (const char* unit = UnitOf(id, figure)) text += std::string(" ") + unit;
     return text;
 }
 
@@ -108,6 +115,7 @@ void Take(awards::AwardWinner& slot, const StoredAward& stored) {
     slot.value = stored.value;
     slot.tiedNames = stored.tiedNames;
     slot.tiedKeys = stored.tiedKeys;
+    slot.figure = stored.figure;
 }
 
 bool InRange(AwardId id) {
@@ -160,7 +168,7 @@ AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay) {
 
 AwardsModel::AwardsModel(Season season_, SeasonStatTable regularStats_, SeasonStatTable playoffStats_, bool pushed_,
                          std::string ownLeague_, Franchise* franchise_, int width, int height, AwardsMeasure measure,
-                         AwardsArchiveReader archive)
+                         AwardsArchiveReader archive, ClubRosterSource clubRosters)
     : pushed(pushed_),
       franchise(franchise_),
       ownLeague(std::move(ownLeague_)),
@@ -170,7 +178,8 @@ AwardsModel::AwardsModel(Season season_, SeasonStatTable regularStats_, SeasonSt
       width_(width),
       height_(height),
       measure_(std::move(measure)),
-      archive_(std::move(archive)) {
+      archive_(std::move(archive)),
+      clubRosters_(std::move(clubRosters)) {
     hofView.columns = {{"NAME", 0.03f},     {"CLUB", 0.22f},  {"STATS", 0.43f},
                        {"HONOURS", 0.62f},  {"SCORE", 0.74f}, {"", 0.85f}};
     awardView.columns = {{"AWARD", 0.03f}, {"WINNER", 0.3435f}, {"CLUB", 0.6029f}, {"", 0.8539f}};
@@ -188,7 +197,10 @@ void AwardsModel::LoadIndex() {
         }
     }
     if (seasonYears.empty()) seasonYears.push_back(season.startYear);
-    if (leagues.empty()) leagues.push_back(season.league);
+    // The season's own league is always offered, so the screen opens on it
+    // even while only another league (the cup of the season) holds awards.
+    const auto place = std::lower_bound(leagues.begin(), leagues.end(), season.league);
+    if (place == leagues.end() || *place != season.league) leagues.insert(place, season.league);
     const auto year = std::find(seasonYears.begin(), seasonYears.end(), season.startYear);
     seasonIndex = year == seasonYears.end() ? 0 : static_cast<int32_t>(year - seasonYears.begin());
     const auto league = std::find(leagues.begin(), leagues.end(), season.league);
@@ -223,7 +235,8 @@ Row AwardsModel::RowFor(const awards::AwardWinner& slot) const {
         const int pt = row.winnerFontSize;
         row.winnerText = ui::FitWidth(text, room, [&](const std::string& s) { return measure_ ? measure_(s, pt) : 0; });
     }
-    row.valueText = awardsui::AwardValueText(slot.id, slot.value);
+    row.valueText = awardsui::AwardValueText(slot.id, slot.value, slot.figure);
+    row.goalieWinner = awards::WonAsGoalie(slot.id, slot.figure);
     row.winnerName = slot.winnerName;
     row.number = slot.number;
     row.playerKey = slot.playerKey;
@@ -463,66 +476,49 @@ std::string AwardsModel::WatermarkClub() const {
     return row.awarded ? row.clubId : std::string();
 }
 
+CardRecords AwardsModel::Records() const {
+    CardRecords records;
+    records.franchise = franchise;
+    if (franchise == nullptr) {
+        records.season = &season;
+        records.clubRoster = clubRosters_;
+    }
+    return records;
+}
+
 std::optional<AwardsCard> AwardsModel::AwardCard(const Row& row) const {
     if (!row.hasWinner) return std::nullopt;
+    CardFacts facts;
+    facts.key = row.playerKey;
+    facts.name = row.winnerName;
+    facts.clubId = row.clubId;
+    facts.clubName = row.clubText;
+    facts.number = row.number;
+    facts.runId = season.runId;
+    facts.league = ShownLeague();
+    if (facts.league.empty()) facts.league = ClubLeagueFor(row.clubId);
+    if (facts.league.empty()) facts.league = season.league;
+    if (row.goalieWinner) facts.position = "G";
+    // A past season's card keeps the club the archive names; who he is
+    // comes from his records as on every other card.
+    facts.keepClub = ShownYear() != season.startYear;
+    facts.seasonTable = &regularStats;
     AwardsCard card;
-    CardSubject& s = card.subject;
-    s.key = row.playerKey;
-    s.name = row.winnerName;
-    s.clubName = row.clubText;
-    s.clubId = row.clubId;
-    s.number = row.number;
-    s.runId = season.runId;
-    s.league = ShownLeague();
-    if (s.league.empty()) s.league = ClubLeagueFor(row.clubId);
-    if (s.league.empty()) s.league = season.league;
-    FillCardSeasonLine(s, regularStats);
-    // Only this season's winner may still be playing; a past season's card
-    // keeps the club the archive names.
-    LivingPlayerIdentity living;
-    if (franchise != nullptr && ShownYear() == season.startYear && s.key != 0 &&
-        FindLivingPlayer(*franchise, s.key, living)) {
-        s.bioKnown = true;
-        s.number = living.jerseyNumber;
-        s.age = living.age;
-        s.heightInches = living.height;
-        s.weightLbs = living.weight;
-        s.overall = living.overall;
-        s.shoots = living.handedness == 'L' ? 'L' : 'R';
-        s.nationality = living.nationality;
-        s.archetypeLabel = living.archetypeLabel;
-        s.archetypeCode = living.archetypeCode;
-        s.position = living.position;
-        s.seasonsPlayed = living.seasons;
-        s.skinTone = living.skinTone;
-        s.clubName = ClubNameFor(living.club);
-        s.clubId = living.club;
-        s.league = franchise->league;
-        s.runId = franchise->runId;
-        card.fromFranchise = true;
-    }
+    card.subject = ResolveCardSubject(Records(), facts);
     return card;
 }
 
 AwardsCard AwardsModel::HallOfFameCard(const HofRow& row) const {
+    CardFacts facts;
+    facts.key = row.key;
+    facts.name = row.name;
+    facts.clubName = row.club;
+    if (row.goalie) facts.position = "G";
+    if (franchise != nullptr) facts.runId = franchise->runId;
     AwardsCard card;
-    CardSubject& s = card.subject;
-    s.key = row.key;
-    s.name = row.name;
-    s.clubName = row.club;
-    s.seasonsPlayed = row.seasons;
+    CardSubject& s = card.subject = ResolveCardSubject(Records(), facts);
     s.retired = true;
-    s.bioKnown = false;
-    if (row.goalie) {
-        s.position = "G";
-        s.archetypeCode = "GOL";
-    }
-    if (franchise != nullptr) {
-        if (!franchise->league.empty()) s.gender = IsWomenLeague(franchise->league) ? 'W' : 'M';
-        s.runId = franchise->runId;
-        // A career judged for the hall of fame says how it began, as every
-        // other card of the player does: his draft, or his class ranking.
-        FillCardDraft(s, *franchise, row.key, DefaultTeams());
-    }
+    if (row.goalie && s.archetypeCode.empty()) s.archetypeCode = "GOL";
+    if (!s.bioKnown) s.seasonsPlayed = row.seasons;
     return card;
 }

@@ -20,6 +20,7 @@
 #include "history/ceremonyScript.h"
 #include "history/ceremonyScripts.h"
 #include "history/hallOfFame.h"
+#include "screens/player/cardRecordsModel.h"
 #include "screens/player/playerCardModel.h"
 #include "ui/reportTable.h"
 
@@ -40,6 +41,7 @@ struct Row {
     int32_t number = 0;
     uint64_t playerKey = 0;
     bool hasWinner = false;  // only such rows open a card
+    bool goalieWinner = false;  // the award judged him as a goalie
 
     bool operator==(const Row&) const = default;
 };
@@ -81,8 +83,10 @@ inline constexpr double kWinnerColumnShare = 0.6029 - 0.3435;
 std::string ShortWinnerName(const std::string& name);
 // " and 2 others tied", " and 1 other tied"; empty for no other.
 std::string TieNote(size_t others);
-// The value of an award with its unit: "21 TOI", "17.4 %", "+12", "96 PTS".
-std::string AwardValueText(awards::AwardId id, double value);
+// The value of an award with its unit: "21 TOI", "17.4 %", "+12", "96 PTS";
+// the figure the award was won on names its own unit ("12 W").
+std::string AwardValueText(awards::AwardId id, double value,
+                           awards::AwardFigure figure = awards::AwardFigure::AsAwarded);
 // The point size a winner text of `bytes` bytes is fitted at: 20 up to 28
 // bytes (or without a height), else what fills the column, 10 to 20.
 int32_t WinnerFontSize(size_t bytes, int width, int height);
@@ -134,10 +138,9 @@ AwardsArchiveReader AwardsArchiveOnDisk(std::optional<int32_t> seasonUnderWay = 
 // Width in pixels of a text at a design point size.
 using AwardsMeasure = std::function<int(const std::string& text, int pt)>;
 
-// A player card to open, with whether the franchise completes it.
+// A player card to open, filled from the records that hold the player.
 struct AwardsCard {
     CardSubject subject;
-    bool fromFranchise = false;
 };
 
 struct AwardsOutcome {
@@ -151,9 +154,12 @@ class AwardsModel {
 public:
     // The franchise (null for a single season) must outlive the model; the
     // model writes its year of the last roll of honour. Nothing is read yet.
+    // clubRosters is where a single season's cards find the players its own
+    // rosters do not hold.
     AwardsModel(Season season, SeasonStatTable regularStats, SeasonStatTable playoffStats, bool pushed,
                 std::string ownLeague, Franchise* franchise, int width, int height, AwardsMeasure measure,
-                AwardsArchiveReader archive = AwardsArchiveOnDisk());
+                AwardsArchiveReader archive = AwardsArchiveOnDisk(),
+                ClubRosterSource clubRosters = DatabaseClubRosters());
 
     void LoadIndex();
     void BuildRows();
@@ -178,7 +184,8 @@ public:
     std::string WatermarkClub() const;
     bool CursorOpensCard() const;
 
-    // Player cards.
+    // Player cards, and the records they are filled from.
+    CardRecords Records() const;
     std::optional<AwardsCard> AwardCard(const awardsui::Row& row) const;
     AwardsCard HallOfFameCard(const awardsui::HofRow& row) const;
 
@@ -213,4 +220,5 @@ private:
     int height_ = 0;
     AwardsMeasure measure_;
     AwardsArchiveReader archive_;
+    ClubRosterSource clubRosters_;
 };

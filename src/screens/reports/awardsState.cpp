@@ -64,7 +64,7 @@ void AwardsState::processInput() {
         return;
     }
     if (out.card) {
-        cardOpener_.Open(*this, std::move(out.card->subject), out.card->fromFranchise ? model_.franchise : nullptr);
+        cardOpener_.Open(*this, std::move(out.card->subject), nullptr);
         return;
     }
     if (out.leave) Leave(model_.pushed);

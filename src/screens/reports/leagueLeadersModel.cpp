@@ -182,40 +182,43 @@ char LeagueLeadersModel::CardGender() const { return IsWomenLeague(League()) ? '
 
 namespace {
 
+// What a row knows of its player; the records of his club have the rest, and
+// the row's own copy stands only where they do not hold him.
 template <class Row>
-void FillIdentity(const Row& row, const std::string& league, char gender, CardSubject& s) {
-    s = CardSubject{};
-    s.key = row.key;
-    s.name = row.fullName;
-    s.clubId = row.teamId;
-    s.clubName = ClubNameFor(row.teamId);
-    s.league = league;
-    s.gender = gender;
-    s.nationality = row.nationality;
-    s.bioKnown = true;
-    s.number = row.jersey;
-    s.age = row.age;
-    s.heightInches = row.height;
-    s.weightLbs = row.weight;
-    s.overall = row.overall;
-    s.starTier = row.starTier;
-    s.shoots = row.hand;
-    s.hasRatings = true;
-    s.hasSeasonLine = true;
-    s.seasonGames = row.gamesPlayed;
+CardFacts FactsOf(const Row& row, const std::string& league) {
+    CardFacts f;
+    f.key = row.key;
+    f.name = row.fullName;
+    f.clubId = row.teamId;
+    f.clubName = ClubNameFor(row.teamId);
+    f.league = league;
+    f.starTier = row.starTier;
+    f.nationality = row.nationality;
+    f.bioKnown = true;
+    f.number = row.jersey;
+    f.age = row.age;
+    f.heightInches = row.height;
+    f.weightLbs = row.weight;
+    f.overall = row.overall;
+    f.shoots = row.hand;
+    f.hasRatings = true;
+    return f;
 }
 
 }  // namespace
 
-bool LeagueLeadersModel::CardSubjectForCursor(CardSubject& s) const {
+bool LeagueLeadersModel::CardSubjectForCursor(CardSubject& s, const CardRecords& records) const {
     const int cursor = ShownTable().cursor;
     if (goalieTab_) {
         if (!Inside(goalies_, cursor)) return false;
         const G& g = goalies_[static_cast<size_t>(cursor)];
-        FillIdentity(g, League(), CardGender(), s);
-        s.position = "G";
-        s.archetypeCode = "GOL";
-        s.goalieRatings = g.ratings;
+        CardFacts facts = FactsOf(g, League());
+        facts.position = "G";
+        facts.archetypeCode = "GOL";
+        facts.goalieRatings = g.ratings;
+        s = ResolveCardSubject(records, facts);
+        s.hasSeasonLine = true;
+        s.seasonGames = g.gamesPlayed;
         s.seasonWins = g.wins;
         s.seasonLosses = g.losses;
         s.seasonShutouts = g.shutouts;
@@ -225,11 +228,14 @@ bool LeagueLeadersModel::CardSubjectForCursor(CardSubject& s) const {
     }
     if (!Inside(skaters_, cursor)) return false;
     const L& p = skaters_[static_cast<size_t>(cursor)];
-    FillIdentity(p, League(), CardGender(), s);
-    s.position = p.position;
-    s.archetypeCode = p.archetypeCode;
-    s.archetypeLabel = p.archetypeLabel;
-    s.skaterRatings = p.ratings;
+    CardFacts facts = FactsOf(p, League());
+    facts.position = p.position;
+    facts.archetypeCode = p.archetypeCode;
+    facts.archetypeLabel = p.archetypeLabel;
+    facts.skaterRatings = p.ratings;
+    s = ResolveCardSubject(records, facts);
+    s.hasSeasonLine = true;
+    s.seasonGames = p.gamesPlayed;
     s.seasonGoals = p.goals;
     s.seasonAssists = p.assists;
     s.seasonPenaltyMinutes = p.penaltyMinutes;

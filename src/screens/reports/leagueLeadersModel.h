@@ -10,6 +10,7 @@
 #include "engine/frameButtons.h"
 #include "league/teamInfo.h"
 #include "match/overlays/leagueLeaders.h"
+#include "screens/player/cardRecordsModel.h"
 #include "screens/player/playerCardModel.h"
 #include "ui/reportTable.h"
 #include "ui/tableState.h"
@@ -55,10 +56,11 @@ public:
     int RowCount() const;
     // 'W' for a women's league, else 'M'.
     char CardGender() const;
-    // The card of the row under the cursor, filled from the row: who he is,
-    // his club and league, his ratings and the made-up season. False when the
-    // cursor is outside the table.
-    bool CardSubjectForCursor(CardSubject& subject) const;
+    // The card of the row under the cursor: who he is and his ratings from
+    // the records of his club (the row's copy where they do not hold him),
+    // his club and league, and the made-up season. False when the cursor is
+    // outside the table.
+    bool CardSubjectForCursor(CardSubject& subject, const CardRecords& records = GameCardRecords(nullptr)) const;
 
     const std::string& League() const { return leagues_[static_cast<size_t>(leagueIndex_)]; }
     const std::vector<std::string>& leagues() const { return leagues_; }

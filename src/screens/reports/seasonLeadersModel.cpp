@@ -334,33 +334,6 @@ std::vector<std::string> SeasonLeadersModel::Hints() const {
 
 namespace {
 
-// Fills the ratings and the letter of the key's record in a single season's
-// rosters (the user's club, then the others by id); false when none holds him.
-bool FromSeasonRosters(const Season& season, uint64_t key, CardFacts& facts, std::string& captaincy) {
-    const auto search = [&](const FranchiseRoster& roster) {
-        return ForEachEntry(
-            roster,
-            [&](const FranchisePlayer& p) {
-                if (p.player.key != key) return false;
-                facts.skaterRatings = p.player.ratings;
-                facts.hasRatings = true;
-                captaincy = CaptaincyFor(roster.leadership, key);
-                return true;
-            },
-            [&](const FranchiseGoalie& g) {
-                if (g.player.key != key) return false;
-                facts.goalieRatings = g.player.ratings;
-                facts.hasRatings = true;
-                captaincy = CaptaincyFor(roster.leadership, key);
-                return true;
-            });
-    };
-    if (search(season.roster)) return true;
-    for (const auto& [club, roster] : season.clubRosters)
-        if (search(roster)) return true;
-    return false;
-}
-
 template <class Row>
 void FillFacts(const Row& row, const Season& season, CardFacts& facts) {
     facts = CardFacts{};
@@ -374,9 +347,8 @@ void FillFacts(const Row& row, const Season& season, CardFacts& facts) {
 
 }  // namespace
 
-bool SeasonLeadersModel::CardFactsForCursor(CardFacts& facts, std::string& seasonCaptaincy) const {
+bool SeasonLeadersModel::CardFactsForCursor(CardFacts& facts) const {
     const int cursor = TableForTab().cursor;
-    seasonCaptaincy.clear();
     if (const std::vector<SkaterRow>* skaters = SkaterRowsForTab()) {
         if (!Inside(*skaters, cursor)) return false;
         FillFacts((*skaters)[static_cast<size_t>(cursor)], season_, facts);
@@ -391,6 +363,5 @@ bool SeasonLeadersModel::CardFactsForCursor(CardFacts& facts, std::string& seaso
     }
     facts.seasonTable = &table_;
     facts.runId = franchise_ != nullptr ? franchise_->runId : season_.runId;
-    if (franchise_ == nullptr && facts.key != 0) FromSeasonRosters(season_, facts.key, facts, seasonCaptaincy);
     return true;
 }

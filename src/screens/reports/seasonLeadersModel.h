@@ -153,10 +153,10 @@ public:
     bool RowIsUserClub(int row) const;
     std::vector<std::string> Cells(int row) const;
     // What the row under the current tab's cursor tells the player card: the
-    // row's player, his club and league, this screen's statistics and,
-    // without a franchise, his ratings and letter from the season's own
-    // rosters (seasonCaptaincy). False when the cursor is outside the rows.
-    bool CardFactsForCursor(CardFacts& facts, std::string& seasonCaptaincy) const;
+    // row's player, his club and league and this screen's statistics; the
+    // card finds the rest in the records. False when the cursor is outside
+    // the rows.
+    bool CardFactsForCursor(CardFacts& facts) const;
     // The column drawn in gold on the current tab (PTS, SV%, PPG or HIT).
     int GoldColumn() const;
 

@@ -33,9 +33,8 @@ void SeasonLeadersState::resume() { DropHeldButtons(); }
 
 void SeasonLeadersState::OpenCardForCursor() {
     CardFacts facts;
-    std::string seasonCaptaincy;
-    if (model_.CardFactsForCursor(facts, seasonCaptaincy))
-        cardOpener_.Open(*this, facts, model_.franchise(), seasonCaptaincy);
+    if (model_.CardFactsForCursor(facts))
+        cardOpener_.Open(*this, facts, GameCardRecords(model_.franchise(), &model_.season()));
 }
 
 void SeasonLeadersState::processInput() {

@@ -62,7 +62,8 @@ void RostersBrowserState::processInput() {
             ChangeTo(ScreenRoute::MainMenuAt, MenuRow{static_cast<int>(ui::MenuAction::Rosters)});
             return;
         case BrowserAction::Kind::OpenCard:
-            cardOpener_.Open(*this, action.card, model_.franchise(), action.seasonCaptaincy);
+            cardOpener_.Open(*this, action.card, GameCardRecords(model_.franchise(), model_.season()),
+                             action.seasonCaptaincy);
             return;
     }
 }

@@ -145,6 +145,7 @@ TEST(TradesTabsModel, IncomingListsTwoWeeksOfOffersBeforeTheRequests) {
 
 TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAskingClubsRow) {
     Franchise f = World();
+    f.clubRosters["boston"].mainSkaters[1].player.skinTone = 3;  // a tone of his own
     f.incomingOffers = {Offer(10, {TradeAsset{1, 0, "boston", 2031, 2}}, {Asset(1)}),
                         Offer(10, {Asset(12)}, {Asset(2)})};
     Archive archive;
@@ -159,7 +160,8 @@ TEST(TradesTabsModel, AnOfferOfPicksOnlyOpensNoCardAndAPlayerOfferOpensTheAsking
     EXPECT_EQ(out.card->key, 12u);
     EXPECT_EQ(out.card->name, "Hart");
     EXPECT_EQ(out.card->clubId, "boston");
-    EXPECT_EQ(out.card->position, "D");
+    EXPECT_EQ(out.card->position, "LD") << "his own position, as on every other card";
+    EXPECT_EQ(out.card->skinTone, 3) << "the face his record gives him";
     EXPECT_EQ(out.card->league, "TOP_LEAGUE");
 }
 

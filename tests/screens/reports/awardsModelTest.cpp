@@ -5,6 +5,7 @@
 // and, for the wiring, over a real one in a temporary base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
 #include "history/historyRepository.h"
+#include "league/teamRepository.h"
 #include "screens/reports/awardsModel.h"
 #include "support/tempBase.h"
+#include "ui/legendText.h"
 #include "support/frameButtonsSupport.h"
 
 using awards::AwardId;
@@ -88,7 +91,7 @@ int Bytes(const std::string& text, int pt) { return static_cast<int>(text.size()
 AwardsModel Model(FakeArchive& archive, Season season = Opened(), Franchise* franchise = nullptr,
                   const std::string& ownLeague = "TOP_LEAGUE", AwardsMeasure measure = Bytes) {
     AwardsModel m(std::move(season), {}, {}, true, ownLeague, franchise, 1920, 1080, std::move(measure),
-                  archive.Reader());
+                  archive.Reader(), ClubRosterSource{});
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();
@@ -168,6 +171,33 @@ TEST(AwardsModel, ValueTexts) {
         {AwardId::MostGoalieMinutes, 3000.2, "3000 MIN"}, {AwardId::MostBlockedShots, 140, "140 BLK"},
     };
     for (const Case& c : cases) EXPECT_EQ(awardsui::AwardValueText(c.id, c.value), c.text) << c.text;
+}
+
+TEST(AwardsModel, AnAwardWonOnOneOfSeveralFiguresNamesItsOwnUnit) {
+    using awards::AwardFigure;
+    struct Case {
+        AwardFigure figure;
+        double value;
+        const char* text;
+    } cases[] = {
+        {AwardFigure::GoalieWins, 12, "12 W"},
+        {AwardFigure::Points, 18, "18 PTS"},
+        {AwardFigure::GameWinningGoals, 3, "3 GWG"},
+        {AwardFigure::AsAwarded, 18, "18 PTS"},  // an older row: the award's own unit
+    };
+    for (const Case& c : cases) EXPECT_EQ(awardsui::AwardValueText(AwardId::PlayoffMvp, c.value, c.figure), c.text);
+
+    // A goalie's playoff MVP reads his wins and opens a goalie's card.
+    FakeArchive archive;
+    archive.seasons = {2031};
+    archive.leagues = {"TOP_LEAGUE"};
+    StoredAward mvp = Stored(AwardId::PlayoffMvp, "TOP_LEAGUE", "Lee Hurley Markham", "calgary", 12);
+    mvp.playerKey = 41;
+    mvp.figure = AwardFigure::GoalieWins;
+    archive.awards[{2031, "TOP_LEAGUE"}] = {mvp};
+    AwardsModel m = Model(archive, Opened(4, 2031));
+    EXPECT_EQ(AwardRow(m, AwardId::PlayoffMvp).valueText, "12 W");
+    EXPECT_EQ(m.AwardCard(AwardRow(m, AwardId::PlayoffMvp))->subject.position, "G");
 }
 
 TEST(AwardsModel, ShortNamesAndTieNotes) {
@@ -270,7 +300,7 @@ TEST(AwardsModel, TheIndexSelectsTheOpenedSeasonAndLeague) {
     AwardsModel missing = Model(archive, Opened(4, 2035, "JUNIOR_TIER_1"), nullptr, "EURO");
     EXPECT_EQ(archive.backfillLeague, "EURO");
     EXPECT_EQ(missing.seasonIndex, 0) << "a year the archive lacks: the earliest";
-    EXPECT_EQ(missing.leagueIndex, 0);
+    EXPECT_EQ(missing.ShownLeague(), "JUNIOR_TIER_1") << "the season's own league is always offered";
     EXPECT_EQ(missing.ShownYear(), 2030);
 
     FakeArchive shut;
@@ -280,6 +310,21 @@ TEST(AwardsModel, TheIndexSelectsTheOpenedSeasonAndLeague) {
     EXPECT_EQ(alone.leagues, (std::vector<std::string>{"EURO"}));
     EXPECT_EQ(alone.awardRows.size(), 27u);
     EXPECT_EQ(alone.hofEmpty, 1);
+}
+
+TEST(AwardsModel, TheSeasonsOwnLeagueIsShownWhileOnlyItsCupHoldsAwards) {
+    // Mid-season, after the cup: the archive holds the cup's awards alone.
+    FakeArchive archive;
+    archive.seasons = {2027};
+    archive.leagues = {"WOMEN_INTL"};
+    AwardsModel m = Model(archive, Opened(4, 2027, "WOMEN_TOP_LEAGUE"), nullptr, "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(m.leagues, (std::vector<std::string>{"WOMEN_INTL", "WOMEN_TOP_LEAGUE"}));
+    EXPECT_EQ(m.ShownLeague(), "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(m.Subtitle(), "WOMEN TOP LEAGUE  2027-28");
+    const std::vector<std::string> hints = m.Hints(m.VisibleRows());
+    EXPECT_NE(std::find(hints.begin(), hints.end(), ui::kHintFilter), hints.end()) << "the cup is a press away";
+    m.Handle(Pressed(&FrameButtons::menu));
+    EXPECT_EQ(m.ShownLeague(), "WOMEN_INTL");
 }
 
 TEST(AwardsModel, TheHallOfFameJudgesEachRetiredPlayerOnce) {
@@ -491,10 +536,9 @@ TEST(AwardsModel, CardSubjects) {
 
     const std::optional<AwardsCard> now = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(now);
-    EXPECT_TRUE(now->fromFranchise);
     EXPECT_TRUE(now->subject.bioKnown);
     EXPECT_EQ(now->subject.clubId, "boston") << "still playing: his club now";
-    EXPECT_EQ(now->subject.league, "WOMEN_TOP_LEAGUE");
+    EXPECT_EQ(now->subject.league, ClubLeagueFor("boston")) << "and its league";
     EXPECT_EQ(now->subject.runId, 9);
     EXPECT_EQ(now->subject.age, 27);
     EXPECT_EQ(now->subject.position, "LW");
@@ -503,14 +547,13 @@ TEST(AwardsModel, CardSubjects) {
     ASSERT_EQ(m.ShownYear(), 2030);
     const std::optional<AwardsCard> past = m.Handle(Pressed(&FrameButtons::y)).card;
     ASSERT_TRUE(past);
-    EXPECT_FALSE(past->fromFranchise);
-    EXPECT_FALSE(past->subject.bioKnown);
+    EXPECT_TRUE(past->subject.bioKnown) << "still the living player";
+    EXPECT_EQ(past->subject.age, 27);
     EXPECT_EQ(past->subject.clubId, "calgary") << "a past season keeps the archive's club";
     EXPECT_EQ(past->subject.name, "Al Bee");
-    EXPECT_EQ(past->subject.number, 12);
     EXPECT_EQ(past->subject.key, 77u);
     EXPECT_EQ(past->subject.league, "TOP_LEAGUE");
-    EXPECT_EQ(past->subject.runId, 4);
+    EXPECT_EQ(past->subject.runId, 9);
 
     awardsui::HofRow row;
     row.key = 5;
@@ -525,11 +568,8 @@ TEST(AwardsModel, CardSubjects) {
     EXPECT_TRUE(hall.subject.retired);
     EXPECT_EQ(hall.subject.seasonsPlayed, 14);
     EXPECT_EQ(hall.subject.runId, 9);
-    EXPECT_FALSE(hall.fromFranchise);
     f.league = "EURO";
     EXPECT_EQ(m.HallOfFameCard(row).subject.gender, 'M');
-    f.league.clear();
-    EXPECT_EQ(m.HallOfFameCard(row).subject.gender, 0);
 
     FakeArchive single;
     const AwardsCard alone = Model(single).HallOfFameCard(row);
@@ -594,7 +634,8 @@ TEST(AwardsModel, AnAwardCardHasItsSeasonLineAndAHallOfFameCardItsDraftRank) {
     line.goals = 40;
     line.assists = 56;
     regular.skaters.push_back(line);
-    AwardsModel m(Opened(4, 2031), regular, {}, true, "TOP_LEAGUE", nullptr, 1920, 1080, Bytes, archive.Reader());
+    AwardsModel m(Opened(4, 2031), regular, {}, true, "TOP_LEAGUE", nullptr, 1920, 1080, Bytes, archive.Reader(),
+                  ClubRosterSource{});
     m.LoadIndex();
     m.BuildRows();
     m.BuildHofRows();

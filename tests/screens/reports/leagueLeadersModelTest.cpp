@@ -7,6 +7,7 @@
 
 #include "league/defaultTeams.h"
 #include "screens/reports/leagueLeadersModel.h"
+#include "screens/player/cardRecordsModel.h"
 #include "support/frameButtonsSupport.h"
 
 namespace {
@@ -136,7 +137,8 @@ TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
     LeagueLeadersModel m(false, 0, {ClubIn("WOMEN_EURO")});
     m.Handle(Pressed(&FrameButtons::down));
     CardSubject s;
-    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    const CardRecords none;  // no database: the row's own copy
+    ASSERT_TRUE(m.CardSubjectForCursor(s, none));
     const rink::LeagueLeader& row = m.skaters()[1];
     EXPECT_EQ(s.key, row.key);
     EXPECT_EQ(s.name, row.fullName);
@@ -149,10 +151,42 @@ TEST(LeagueLeadersModel, TheCardIsFilledFromTheRowUnderTheCursor) {
     EXPECT_TRUE(s.hasSeasonLine);
     EXPECT_EQ(s.seasonGoals, row.goals);
     m.Handle(Pressed(&FrameButtons::rb));
-    ASSERT_TRUE(m.CardSubjectForCursor(s));
+    ASSERT_TRUE(m.CardSubjectForCursor(s, none));
     EXPECT_EQ(s.position, "G");
     EXPECT_EQ(s.goalieRatings, m.goalies()[0].ratings);
     EXPECT_FLOAT_EQ(s.seasonSavePct, m.goalies()[0].savePct);
+}
+
+TEST(LeagueLeadersModel, TheCardShowsThePlayerAsHisClubsRecordsHoldHim) {
+    LeagueLeadersModel m(false, 0, {ClubIn("WOMEN_EURO")});
+    const rink::LeagueLeader row = m.skaters()[0];
+    // The league database holds her with a number, a tone and a rating of
+    // her own, as the club's roster shows her.
+    CardRecords records;
+    records.clubRoster = [&row](const std::string& club) {
+        Roster r;
+        r.teamId = club;
+        if (club != row.teamId) return r;
+        Player p;
+        p.id = 1;
+        p.key = row.key;
+        p.name = row.fullName;
+        p.jersey = 39;
+        p.skinTone = 5;
+        p.nationality = Nationality::SWE;
+        p.role = LineupRole::Center;
+        p.ratings.Speed = 99;
+        r.lines[0][1] = p;
+        return r;
+    };
+    CardSubject s;
+    ASSERT_TRUE(m.CardSubjectForCursor(s, records));
+    EXPECT_EQ(s.number, 39);
+    EXPECT_EQ(s.skinTone, 5);
+    EXPECT_EQ(s.nationality, "SWE");
+    EXPECT_EQ(s.skaterRatings.Speed, 99);
+    EXPECT_EQ(s.gender, 'W');
+    EXPECT_EQ(s.seasonGoals, row.goals) << "the made-up season stays the row's";
 }
 
 TEST(LeagueLeadersModel, ARateRanksTheQualifiedFirstInEitherDirection) {

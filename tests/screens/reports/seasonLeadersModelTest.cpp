@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/teamRepository.h"
+#include "screens/player/cardRecordsModel.h"
 #include "screens/reports/seasonLeadersModel.h"
 #include "support/tempBase.h"
 #include "support/frameButtonsSupport.h"
@@ -350,7 +351,7 @@ TEST_F(SeasonLeadersModelTest, KeysSortTheTabOnShowAndYWinsOverBack) {
     EXPECT_EQ(m.SkaterRowsForTab(), nullptr);
 }
 
-TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonTakesRatingsAndLetterFromItsRosters) {
+TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonFindsItsPlayerInItsRosters) {
     SeasonStatTable table;
     table.skaters = {Line("calgary", "Ann Berg", kForward, 3, 17)};
     table.goalies = {Keeper("boston", "Cy Hall", 40, 10, 600.0f)};
@@ -358,39 +359,52 @@ TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonTakesRatingsAndLetterFromIt
     season.league.clear();  // a season that names no league: the club's league
     FranchisePlayer ann;
     ann.player.key = kForward;
+    ann.player.name = "Ann Berg";
+    ann.player.jersey = 17;
+    ann.player.age = 28;
+    ann.player.hand = 'L';
+    ann.player.nationality = Nationality::SWE;
     ann.player.ratings.Speed = 91;
     season.clubRosters["calgary"].mainSkaters.push_back(ann);
     season.clubRosters["calgary"].leadership.alternates[2] = kForward;
     FranchiseGoalie cy;
     cy.player.key = 40;
+    cy.player.name = "Cy Hall";
     cy.player.ratings.Glove = 88;
     season.roster.farmGoalies.push_back(cy);
     season.roster.leadership.captain = 40;
     Model m(season, table, false, nullptr, false);
+    const CardRecords records{nullptr, &m.season(), nullptr};
 
     CardFacts facts;
-    std::string letter;
-    ASSERT_TRUE(m.CardFactsForCursor(facts, letter));
+    ASSERT_TRUE(m.CardFactsForCursor(facts));
     EXPECT_EQ(facts.key, kForward);
     EXPECT_EQ(facts.name, "Ann Berg");
-    EXPECT_EQ(facts.number, 17);
     EXPECT_EQ(facts.clubName, ClubNameFor("calgary"));
     EXPECT_EQ(facts.league, ClubLeagueFor("calgary"));
     EXPECT_EQ(facts.seasonTable, &m.table());
-    EXPECT_TRUE(facts.hasRatings);
-    EXPECT_EQ(facts.skaterRatings.Speed, 91);
-    EXPECT_EQ(letter, "ALTERNATE CAPTAIN");
+    CardSubject card = ResolveCardSubject(records, facts);
+    EXPECT_TRUE(card.bioKnown) << "the row's number alone does not make a card";
+    EXPECT_EQ(card.number, 17);
+    EXPECT_EQ(card.age, 28);
+    EXPECT_EQ(card.nationality, "SWE");
+    EXPECT_EQ(card.shoots, 'L');
+    EXPECT_TRUE(card.hasRatings);
+    EXPECT_EQ(card.skaterRatings.Speed, 91);
+    EXPECT_EQ(card.captaincy, "ALTERNATE CAPTAIN");
+    EXPECT_EQ(card.seasonGoals, 3);
 
     for (int i = 0; i < 3; ++i) m.Handle(Pressed(&FrameButtons::rb));
-    ASSERT_TRUE(m.CardFactsForCursor(facts, letter));
+    ASSERT_TRUE(m.CardFactsForCursor(facts));
     EXPECT_EQ(facts.position, "G");
-    EXPECT_EQ(facts.archetypeCode, "GOL");
-    EXPECT_EQ(facts.goalieRatings.Glove, 88);
-    EXPECT_EQ(letter, "CAPTAIN");
+    card = ResolveCardSubject(records, facts);
+    EXPECT_EQ(card.archetypeCode, "GOL");
+    EXPECT_EQ(card.goalieRatings.Glove, 88);
+    EXPECT_EQ(card.captaincy, "CAPTAIN");
 
     Choose(m, ClubNameFor("calgary"));  // the only goalie plays for boston
     EXPECT_EQ(m.SkaterRowCount(), 0);
-    EXPECT_FALSE(m.CardFactsForCursor(facts, letter));
+    EXPECT_FALSE(m.CardFactsForCursor(facts));
 }
 
 TEST_F(SeasonLeadersModelTest, ARateRanksOnlyThoseWhoQualifyAndACountRanksEveryone) {
