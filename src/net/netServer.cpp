@@ -110,11 +110,13 @@ void NetServer::ProcessControl(const NetAddress& from, const NetControlPacket& p
         const std::uint32_t clientToken = NetReadToken(packet.payload);
         const int slotId = FindSlot(from);
         if (slotId >= 0) {
-            // A lost ACCEPT: the repeated answer only repeats it.
             const Slot& slot = slots[slotId];
-            if (packet.payloadSize >= 8 && clientToken == slot.clientToken &&
-                NetReadToken(packet.payload + 4) == slot.serverToken)
-                SendToken(from, NetControlId::Accept, slot.serverToken);
+            if (packet.payloadSize < 8 || clientToken != slot.clientToken) return;
+            // A lost ACCEPT: the repeated answer only repeats it. An answer to
+            // another of our challenges (two requests either side of the turn
+            // of the window) is pointed back at the seat's own token.
+            const bool seatToken = NetReadToken(packet.payload + 4) == slot.serverToken;
+            SendToken(from, seatToken ? NetControlId::Accept : NetControlId::Challenge, slot.serverToken);
             return;
         }
         const std::uint32_t serverToken = packet.payloadSize >= 8 ? NetReadToken(packet.payload + 4) : 0;
@@ -148,7 +150,14 @@ void NetServer::HandleConnect(const NetAddress& from, std::uint32_t clientToken)
         return;
     }
     const int existing = FindSlot(from);
-    if (existing >= 0) return;  // connected already
+    if (existing >= 0) {
+        // The seated client starting over (its ACCEPT went astray, or it
+        // took another challenge's token) is given the seat's token again;
+        // a connected client ignores a challenge, so this costs it nothing.
+        if (slots[existing].clientToken == clientToken)
+            SendToken(from, NetControlId::Challenge, slots[existing].serverToken);
+        return;
+    }
     // No seat, no timer: the challenge is all that answers a CONNECT, and it
     // is no larger than the request, so a forged one can neither take a
     // friend's place nor be used to flood a third party.

@@ -88,7 +88,8 @@ public:
     void BanIp(std::uint32_t ip, std::uint32_t seconds);
     bool SendControl(const NetAddress& address, NetControlId id, const std::uint8_t* payload, int size);
 
-    // Challenges the sender unless it is banned or already seated; keeps nothing.
+    // Challenges the sender unless it is banned; keeps nothing. A seated
+    // sender with its seat's client token is challenged with the seat's token.
     void HandleConnect(const NetAddress& from, std::uint32_t clientToken);
     // The token a CHALLENGE to from carries for clientToken now.
     std::uint32_t ChallengeFor(const NetAddress& from, std::uint32_t clientToken) const;

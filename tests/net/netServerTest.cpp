@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/netClient.h"
@@ -166,6 +168,35 @@ TEST(NetServer, AnAnswerJustAfterTheWindowTurnsIsTaken) {
     time.AdvanceMs(norvik::kNetChallengeWindowMs);  // the last moment of the next window
     EXPECT_EQ(host.Answer(peer, 5, challenge), Control(NetControlId::Accept, TokenBytes(challenge)));
     EXPECT_EQ(host.connected, std::vector<int>{0});
+}
+
+TEST(NetServer, AClientWhoseRequestsStraddleTheTurnOfTheWindowGetsIn) {
+    nettest::ManualTime time;
+    Host host;
+    norvik::NetClient client;
+    bool connected = false;
+    client.onConnected = [&connected] { connected = true; };
+    // A slow link: the first CONNECT goes unanswered long enough to be sent
+    // again, and the window turns in between, so two different challenges
+    // come back and the client answers both.
+    time.AdvanceMs(norvik::kNetChallengeWindowMs - 200);
+    ASSERT_TRUE(client.Connect("127.0.0.1", host.server->socket.GetBoundPort()));
+    const auto serverReads = [&] {
+        for (int i = 0; i < 20; ++i) {
+            host.Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    serverReads();  // challenged in the window that is ending
+    time.AdvanceMs(norvik::NetClient::kHandshakeResendMs);
+    client.Update();
+    serverReads();  // and again in the next
+    // No timer runs from here on: only the answers move the handshake on.
+    EXPECT_TRUE(nettest::PumpUntil([&] { return connected; }, [&] {
+        host.Pump();
+        client.Poll();
+    }));
+    EXPECT_EQ(host.server->GetClientCount(), 1);
 }
 
 TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCountWhenTheyAreAnswered) {
