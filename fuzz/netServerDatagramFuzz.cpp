@@ -4,10 +4,11 @@
 // bounds, or seat more clients than it has seats.
 //
 // Record control byte: bits 0-3 advance the clock by that many 700 ms steps
-// (so the handshake time-out and bans are reached); bit 4 writes the token
-// the sender's seat drew where the server expects it (in a RESPONSE or
-// CLOSE, or in a data header); bits 5-6 pick the sender; bit 7 has the
-// server broadcast a vital chunk first.
+// (so challenges go stale and connections time out); bit 4 writes the token
+// the server expects where it expects it: in a RESPONSE the challenge it
+// would send the sender for the RESPONSE's client token, in a CLOSE or a
+// data header the token of the sender's seat; bits 5-6 pick the sender;
+// bit 7 has the server broadcast a vital chunk first.
 #include <cstdint>
 #include <cstring>
 
@@ -58,9 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int length = r.length > static_cast<int>(sizeof datagram) ? static_cast<int>(sizeof datagram) : r.length;
         std::memcpy(datagram, r.bytes, static_cast<std::size_t>(length));
         if (r.control & 0x10) {
+            const bool control = norvik::NetControlPacket::IsControl(datagram, length);
+            if (control && length >= 10 && datagram[1] == static_cast<std::uint8_t>(norvik::NetControlId::Response))
+                norvik::NetWriteToken(datagram + 6, server->ChallengeFor(from, norvik::NetReadToken(datagram + 2)));
             for (const auto& slot : server->slots) {
                 if (!slot.used || !(slot.address == from)) continue;
-                if (norvik::NetControlPacket::IsControl(datagram, length)) {
+                if (control) {
                     if (length >= 10) norvik::NetWriteToken(datagram + 6, slot.serverToken);
                 } else if (length >= 7) {
                     norvik::NetWriteToken(datagram + 3, slot.serverToken);

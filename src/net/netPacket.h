@@ -25,14 +25,18 @@
 //
 //   id  name       sent by  payload
 //   1   CONNECT    client   client token
-//   2   CHALLENGE  server   server token
+//   2   CHALLENGE  server   server token: the keyed digest of the client's
+//                           address, its token and the time (6 bytes in all,
+//                           as the CONNECT it answers)
 //   3   RESPONSE   client   client token, server token
 //   4   ACCEPT     server   server token
 //   5   CLOSE      client   client token, server token, reason, zero byte
 //   5   CLOSE      server   reason, zero byte
 //
 // Tokens are 4 bytes big-endian; the same 4 bytes stand in the token field of
-// every data datagram addressed to the side that drew the token.
+// every data datagram addressed to the side that drew the token. The server
+// draws no token of its own: the challenge digest the client echoes in its
+// RESPONSE becomes the server token of the seat it earns.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The server: slots, the server half of the handshake, bans and the per-address cap.
+// The server: slots, the server half of the stateless handshake, bans and the per-address cap.
 #include "net/netServer.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ std::uint32_t Now() { return static_cast<std::uint32_t>(NetNowMs()); }
 
 }  // namespace
 
-NetServer::NetServer() {
+NetServer::NetServer() : handshakeKey(NetDrawHandshakeKey()) {
     bans.reserve(kMaxSlots);
     ResetSlots();
 }
@@ -26,7 +26,7 @@ void NetServer::ResetSlots() {
         Slot& slot = slots[i];
         slot.used = false;
         slot.connected = false;
-        slot.handshake = SlotHandshakeState::Free;
+        slot.freedMs = 0;
         slot.connection.Stop();
         slot.connection.sendDatagram = [this, i](const std::uint8_t* bytes, int length) {
             return socket.Send(slots[i].address, bytes, length);
@@ -47,6 +47,8 @@ bool NetServer::Start(std::uint16_t port, int seats) {
     }
     bans.clear();
     ResetSlots();
+    // A new run's challenges owe nothing to the last one's.
+    handshakeKey = NetDrawHandshakeKey();
     logger.Log("NetServer: listening on port " + std::to_string(socket.GetBoundPort()) + " (" +
                std::to_string(maxClients) + " slots)");
     return true;
@@ -59,7 +61,6 @@ void NetServer::Stop() {
         const bool wasConnected = slot.connected;
         slot.used = false;
         slot.connected = false;
-        slot.handshake = SlotHandshakeState::Free;
         slot.connection.Stop();
         if (wasConnected && onClientDisconnected) onClientDisconnected(i, "server stopped");
     }
@@ -105,39 +106,34 @@ void NetServer::ProcessControl(const NetAddress& from, const NetControlPacket& p
         return;
     }
     if (id == NetControlId::Response) {
+        if (packet.payloadSize < 4) return;
+        const std::uint32_t clientToken = NetReadToken(packet.payload);
         const int slotId = FindSlot(from);
-        if (slotId < 0) {
-            // A client whose seat expired is challenged again.
-            if (packet.payloadSize >= 4) HandleConnect(from, NetReadToken(packet.payload));
+        if (slotId >= 0) {
+            const Slot& slot = slots[slotId];
+            if (packet.payloadSize < 8 || clientToken != slot.clientToken) return;
+            // A lost ACCEPT: the repeated answer only repeats it. An answer to
+            // another of our challenges (two requests either side of the turn
+            // of the window) is pointed back at the seat's own token.
+            const bool seatToken = NetReadToken(packet.payload + 4) == slot.serverToken;
+            SendToken(from, seatToken ? NetControlId::Accept : NetControlId::Challenge, slot.serverToken);
             return;
         }
-        Slot& slot = slots[slotId];
-        if (packet.payloadSize < 8) return;
-        if (slot.handshake != SlotHandshakeState::Challenged && slot.handshake != SlotHandshakeState::Accepted) return;
-        if (NetReadToken(packet.payload) != slot.clientToken || NetReadToken(packet.payload + 4) != slot.serverToken)
-            return;
-        if (slot.handshake == SlotHandshakeState::Accepted) {
-            SendToken(from, NetControlId::Accept, slot.serverToken);
+        const std::uint32_t serverToken = packet.payloadSize >= 8 ? NetReadToken(packet.payload + 4) : 0;
+        if (packet.payloadSize < 8 || !AnswersChallenge(from, clientToken, serverToken)) {
+            // A stale, forged or short answer takes nothing; a real client
+            // whose challenge grew old gets a fresh one and answers again.
+            HandleConnect(from, clientToken);
             return;
         }
-        const std::uint32_t now = Now();
-        slot.handshake = SlotHandshakeState::Accepted;
-        slot.handshakeStartMs = now;
-        slot.connection.Start(now, slot.serverToken, slot.clientToken);
-        slot.connected = true;
-        SendToken(from, NetControlId::Accept, slot.serverToken);
-        logger.Log("NetServer: client " + std::to_string(slotId) + " connected (" + NetAddressToString(from) + ")");
-        if (onClientConnected) onClientConnected(slotId);
+        if (RecentlyFreed(from, clientToken, serverToken, NetNowMs())) return;
+        SeatAnswered(from, clientToken, serverToken);
         return;
     }
     if (id == NetControlId::Close) {
         const int slotId = FindSlot(from);
         if (slotId < 0) return;
         Slot& slot = slots[slotId];
-        if (!slot.connected) {
-            FreeSlot(slotId, "closed by client");
-            return;
-        }
         if (packet.payloadSize < 8 || NetReadToken(packet.payload) != slot.clientToken ||
             NetReadToken(packet.payload + 4) != slot.serverToken)
             return;
@@ -149,51 +145,61 @@ void NetServer::ProcessControl(const NetAddress& from, const NetControlPacket& p
 }
 
 void NetServer::HandleConnect(const NetAddress& from, std::uint32_t clientToken) {
-    const std::uint32_t now = Now();
-    if (IsBanned(from, now)) {
+    if (IsBanned(from, Now())) {
         SendClose(from, "banned");
         return;
     }
     const int existing = FindSlot(from);
     if (existing >= 0) {
-        Slot& slot = slots[existing];
-        if (slot.connected) return;
-        slot.clientToken = clientToken;
-        slot.handshakeStartMs = now;
-        slot.lastHandshakeSendMs = now;
-        slot.handshake = SlotHandshakeState::Challenged;
-        SendToken(from, NetControlId::Challenge, slot.serverToken);
+        // The seated client starting over (its ACCEPT went astray, or it
+        // took another challenge's token) is given the seat's token again;
+        // a connected client ignores a challenge, so this costs it nothing.
+        if (slots[existing].clientToken == clientToken)
+            SendToken(from, NetControlId::Challenge, slots[existing].serverToken);
         return;
     }
-    int slotId = -1;
-    const bool full = UsedSlots() >= maxClients;
-    const bool capped = CountSlotsWithIp(from) >= maxClientsPerIp;
-    if (full || capped) {
-        // Anyone can forge a CONNECT from this address, so a seat that never
-        // answered its challenge must not keep the real owner of the address
-        // out: the newest request takes over the oldest unanswered seat.
-        slotId = OldestUnansweredSlotWithIp(from);
-        if (slotId < 0) {
-            SendClose(from, full ? "server full" : "too many connections");
-            return;
-        }
-    } else {
-        slotId = FindFreeSlot();
-        if (slotId < 0) {
-            SendClose(from, "server full");
-            return;
-        }
+    // No seat, no timer: the challenge is all that answers a CONNECT, and it
+    // is no larger than the request, so a forged one can neither take a
+    // friend's place nor be used to flood a third party.
+    SendToken(from, NetControlId::Challenge, ChallengeFor(from, clientToken));
+}
+
+std::uint32_t NetServer::ChallengeFor(const NetAddress& from, std::uint32_t clientToken) const {
+    return NetChallengeDigest(handshakeKey, from, clientToken, NetChallengeWindow(NetNowMs()));
+}
+
+bool NetServer::AnswersChallenge(const NetAddress& from, std::uint32_t clientToken, std::uint32_t serverToken) const {
+    const std::uint64_t window = NetChallengeWindow(NetNowMs());
+    if (NetChallengeDigest(handshakeKey, from, clientToken, window) == serverToken) return true;
+    // An answer to a challenge made just before the window turned.
+    return window > 0 && NetChallengeDigest(handshakeKey, from, clientToken, window - 1) == serverToken;
+}
+
+void NetServer::SeatAnswered(const NetAddress& from, std::uint32_t clientToken, std::uint32_t serverToken) {
+    const std::uint32_t now = Now();
+    if (IsBanned(from, now)) {
+        SendClose(from, "banned");
+        return;
+    }
+    const int slotId = UsedSlots() < maxClients ? FindFreeSlot() : -1;
+    if (slotId < 0) {
+        SendClose(from, "server full");
+        return;
+    }
+    if (CountSlotsWithIp(from) >= maxClientsPerIp) {
+        SendClose(from, "too many connections");
+        return;
     }
     Slot& slot = slots[slotId];
     slot.used = true;
-    slot.connected = false;
+    slot.connected = true;
     slot.address = from;
     slot.clientToken = clientToken;
-    slot.serverToken = NetNonce32();
-    slot.handshake = SlotHandshakeState::Challenged;
-    slot.handshakeStartMs = now;
-    slot.lastHandshakeSendMs = now;
-    SendToken(from, NetControlId::Challenge, slot.serverToken);
+    slot.serverToken = serverToken;
+    slot.connection.Start(now, serverToken, clientToken);
+    SendToken(from, NetControlId::Accept, serverToken);
+    logger.Log("NetServer: client " + std::to_string(slotId) + " connected (" + NetAddressToString(from) + ")");
+    if (onClientConnected) onClientConnected(slotId);
 }
 
 void NetServer::Update() {
@@ -204,24 +210,11 @@ void NetServer::Update() {
     for (int i = 0; i < kMaxSlots; ++i) {
         Slot& slot = slots[i];
         if (!slot.used) continue;
-        if (slot.connected) {
-            slot.connection.Update(now);
-            if (slot.connection.state == NetConnectionState::Error) {
-                const std::string error = slot.connection.errorText;
-                logger.Log("NetServer: client " + std::to_string(i) + " lost (" + error + ")");
-                FreeSlot(i, error);
-            }
-            continue;
-        }
-        if (now - slot.handshakeStartMs > kHandshakeTimeoutMs) {
-            // No ban: the address of an unanswered CONNECT may be forged, and
-            // banning it would shut out whoever really is behind it.
-            logger.Log("NetServer: handshake from " + NetAddressToString(slot.address) + " timed out");
-            FreeSlot(i, "handshake timeout");
-        } else if (now - slot.lastHandshakeSendMs >= kHandshakeResendMs) {
-            if (slot.handshake == SlotHandshakeState::Challenged)
-                SendToken(slot.address, NetControlId::Challenge, slot.serverToken);
-            slot.lastHandshakeSendMs = now;
+        slot.connection.Update(now);
+        if (slot.connection.state == NetConnectionState::Error) {
+            const std::string error = slot.connection.errorText;
+            logger.Log("NetServer: client " + std::to_string(i) + " lost (" + error + ")");
+            FreeSlot(i, error);
         }
     }
 }
@@ -254,7 +247,7 @@ void NetServer::FreeSlot(int slotId, const std::string& reason) {
     const bool wasConnected = slot.connected;
     slot.used = false;
     slot.connected = false;
-    slot.handshake = SlotHandshakeState::Free;
+    slot.freedMs = NetNowMs();
     slot.connection.Stop();
     if (wasConnected && onClientDisconnected) onClientDisconnected(slotId, reason);
 }
@@ -325,15 +318,13 @@ int NetServer::FindFreeSlot() const {
     return -1;
 }
 
-int NetServer::OldestUnansweredSlotWithIp(const NetAddress& address) const {
-    int oldest = -1;
-    for (int i = 0; i < kMaxSlots; ++i) {
-        const Slot& s = slots[i];
-        if (!s.used || s.connected || s.handshake != SlotHandshakeState::Challenged || s.address.ip != address.ip)
-            continue;
-        if (oldest < 0 || static_cast<std::int32_t>(s.handshakeStartMs - slots[oldest].handshakeStartMs) < 0) oldest = i;
-    }
-    return oldest;
+bool NetServer::RecentlyFreed(const NetAddress& address, std::uint32_t clientToken, std::uint32_t serverToken,
+                              std::uint64_t now) const {
+    // Two windows: as long as the answer itself would be taken.
+    return std::any_of(std::begin(slots), std::end(slots), [&](const Slot& s) {
+        return !s.used && s.address == address && s.clientToken == clientToken &&
+               s.serverToken == serverToken && now - s.freedMs < 2 * kNetChallengeWindowMs;
+    });
 }
 
 int NetServer::CountSlotsWithIp(const NetAddress& address) const {

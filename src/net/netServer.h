@@ -2,8 +2,11 @@
 // in a slot with its own reliable connection. A client earns its slot with
 // the token handshake (CONNECT, CHALLENGE, RESPONSE, ACCEPT), which proves it
 // receives at the address it claims; every later data datagram carries the
-// server's token for that slot. Pumped once a frame by Poll and Update;
-// every callback runs inside those calls, on the main thread.
+// server's token for that slot. The handshake holds nothing until it is
+// answered: the CHALLENGE carries a keyed digest the RESPONSE must bring
+// back, and only then are the seat count, the per-address cap and bans
+// weighed and a slot taken. Pumped once a frame by Poll and Update; every
+// callback runs inside those calls, on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -13,28 +16,26 @@
 
 #include "engine/logger.h"
 #include "net/netConnection.h"
+#include "net/netHandshakeDigest.h"
 #include "net/netSocket.h"
 
 namespace norvik {
-
-enum class SlotHandshakeState { Free = 0, Challenged = 1, Accepted = 2 };
 
 class NetServer {
 public:
     static constexpr int kMaxSlots = 16;
     static constexpr int kDefaultMaxClientsPerIp = 4;
-    static constexpr std::uint32_t kHandshakeResendMs = 500;
-    static constexpr std::uint32_t kHandshakeTimeoutMs = 10000;
 
+    // A slot is taken by an answered handshake only, so used and connected
+    // go together; a freed slot keeps its address and tokens, so a late copy
+    // of the answer that seated it cannot seat it again.
     struct Slot {
-        bool used = false;       // reserved: handshaking or connected
-        bool connected = false;  // the handshake is complete
+        bool used = false;
+        bool connected = false;
         NetAddress address;
         std::uint32_t clientToken = 0;
-        std::uint32_t serverToken = 0;
-        SlotHandshakeState handshake = SlotHandshakeState::Free;
-        std::uint32_t handshakeStartMs = 0;  // the CONNECT that reserved or refreshed it; again at acceptance
-        std::uint32_t lastHandshakeSendMs = 0;
+        std::uint32_t serverToken = 0;  // the challenge digest the client answered with
+        std::uint64_t freedMs = 0;      // when it was last freed
         NetConnection connection;
     };
 
@@ -57,7 +58,7 @@ public:
     void Stop();
     // Reads every waiting datagram, then flushes every connected slot.
     void Poll();
-    // Bans, connection timers and handshake timers.
+    // Bans and connection timers.
     void Update();
     // One received datagram, as Poll hands it on.
     void ProcessDatagram(const NetAddress& from, const std::uint8_t* bytes, int length);
@@ -78,15 +79,22 @@ public:
     // Unacknowledged vital chunks of a connected slot; 0 otherwise.
     int PendingVital(int clientId) const;
 
-    // How many slots one IPv4 address may hold, 1..16 (4 until set); kept across Stop and Start.
+    // How many slots one IPv4 address may hold, 1..16 (4 until set); kept
+    // across Stop and Start. Weighed when a handshake is answered.
     void SetMaxClientsPerIp(int limit);
     int GetMaxClientsPerIp() const { return maxClientsPerIp; }
     // Refuses the address (host order) for seconds. Nothing in the transport
-    // bans by itself: a handshake that times out only frees its seat.
+    // bans by itself: an unanswered CONNECT may carry a forged address.
     void BanIp(std::uint32_t ip, std::uint32_t seconds);
     bool SendControl(const NetAddress& address, NetControlId id, const std::uint8_t* payload, int size);
 
+    // Challenges the sender unless it is banned; keeps nothing. A seated
+    // sender with its seat's client token is challenged with the seat's token.
     void HandleConnect(const NetAddress& from, std::uint32_t clientToken);
+    // The token a CHALLENGE to from carries for clientToken now.
+    std::uint32_t ChallengeFor(const NetAddress& from, std::uint32_t clientToken) const;
+    // Whether serverToken is the challenge of this window or the one before.
+    bool AnswersChallenge(const NetAddress& from, std::uint32_t clientToken, std::uint32_t serverToken) const;
     void ProcessControl(const NetAddress& from, const NetControlPacket& packet);
     void ProcessData(int slotId, const std::uint8_t* bytes, int length);
     void FreeSlot(int slotId, const std::string& reason);
@@ -103,12 +111,16 @@ public:
     Logger logger;
 
 private:
+    NetHandshakeKey handshakeKey;  // drawn anew at construction and at every Start
     int FindSlot(const NetAddress& address) const;
     int FindFreeSlot() const;
     int CountSlotsWithIp(const NetAddress& address) const;
-    // The used, unconnected, challenged slot of this IPv4 whose handshake began first; -1 when none.
-    int OldestUnansweredSlotWithIp(const NetAddress& address) const;
     int UsedSlots() const;
+    // A slot freed lately that these tokens from this address had seated.
+    bool RecentlyFreed(const NetAddress& address, std::uint32_t clientToken, std::uint32_t serverToken,
+                       std::uint64_t now) const;
+    // A checked answer: refused with CLOSE (banned, full, capped) or seated.
+    void SeatAnswered(const NetAddress& from, std::uint32_t clientToken, std::uint32_t serverToken);
     bool IsBanned(const NetAddress& address, std::uint32_t now) const;
     void SendClose(const NetAddress& to, const char* reason);
     void SendToken(const NetAddress& to, NetControlId id, std::uint32_t token);

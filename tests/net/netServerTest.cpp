@@ -1,12 +1,16 @@
-// The server on loopback: the handshake as a bare peer sends it, seats and
-// the per-address cap, unanswered challenges that ban nobody and give way to
-// the address's real owner, closing, and starting and stopping.
+// The server on loopback: the handshake as a bare peer (or a client of the
+// previous build) sends it, answers that do not match their challenge,
+// connect requests that hold no seat, seats and the per-address cap weighed
+// at the answer, closing, and starting and stopping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/netClient.h"
@@ -68,20 +72,32 @@ struct Host {
         peer.Send(address(), bytes);
         return peer.Receive(1000, [this] { Pump(); });
     }
-    // The whole client half of the handshake from peer; the server's token.
-    std::uint32_t Join(const RawPeer& peer, std::uint32_t clientToken) {
+    // The token a CONNECT from peer is challenged with; 0 when no challenge came.
+    std::uint32_t Challenge(const RawPeer& peer, std::uint32_t clientToken) {
         const Bytes challenge = Ask(peer, Control(NetControlId::Connect, TokenBytes(clientToken)));
         EXPECT_EQ(challenge.size(), 6u);
-        if (challenge.size() != 6) return 0;
-        const std::uint32_t serverToken = norvik::NetReadToken(challenge.data() + 2);
-        const Bytes accept =
-            Ask(peer, Control(NetControlId::Response, Cat(TokenBytes(clientToken), TokenBytes(serverToken))));
-        EXPECT_EQ(accept, Control(NetControlId::Accept, TokenBytes(serverToken)));
+        if (challenge.size() != 6 || challenge[1] != 2) return 0;
+        return norvik::NetReadToken(challenge.data() + 2);
+    }
+    // The server's reply to a RESPONSE carrying the two tokens.
+    Bytes Answer(const RawPeer& peer, std::uint32_t clientToken, std::uint32_t serverToken) {
+        return Ask(peer, Control(NetControlId::Response, Cat(TokenBytes(clientToken), TokenBytes(serverToken))));
+    }
+    // The whole client half of the handshake from peer; the server's token.
+    std::uint32_t Join(const RawPeer& peer, std::uint32_t clientToken) {
+        const std::uint32_t serverToken = Challenge(peer, clientToken);
+        EXPECT_EQ(Answer(peer, clientToken, serverToken), Control(NetControlId::Accept, TokenBytes(serverToken)));
         return serverToken;
+    }
+    int UsedSlots() const {
+        int used = 0;
+        for (const auto& s : server->slots) used += s.used ? 1 : 0;
+        return used;
     }
 };
 
 TEST(NetServer, HandshakeRepeatsTheSameChallengeAndAccept) {
+    nettest::ManualTime time;  // one time window throughout
     Host host;
     RawPeer peer;
     const Bytes challenge = host.Ask(peer, Control(NetControlId::Connect, TokenBytes(0x11111111)));
@@ -99,35 +115,104 @@ TEST(NetServer, HandshakeRepeatsTheSameChallengeAndAccept) {
     EXPECT_EQ(host.server->GetClientAddress(0), peer.address());
 }
 
-TEST(NetServer, AResponseWithWrongTokensIsIgnored) {
-    Host host;
-    RawPeer peer;
-    const Bytes challenge = host.Ask(peer, Control(NetControlId::Connect, TokenBytes(5)));
-    ASSERT_EQ(challenge.size(), 6u);
-    const Bytes serverToken(challenge.begin() + 2, challenge.end());
-    peer.Send(host.address(), Control(NetControlId::Response, Cat(TokenBytes(6), serverToken)));
-    EXPECT_TRUE(peer.Receive(50, [&] { host.Pump(); }).empty());
-    peer.Send(host.address(), Control(NetControlId::Response, TokenBytes(5)));  // too short
-    EXPECT_TRUE(peer.Receive(50, [&] { host.Pump(); }).empty());
-    EXPECT_TRUE(host.connected.empty());
-    EXPECT_FALSE(host.server->IsClientConnected(0));
+TEST(NetServer, AnAnswerThatDoesNotMatchItsChallengeTakesNoSeat) {
+    // What a RESPONSE from peer carries, given the server and the challenge peer got for token 5.
+    using Forge = std::function<Bytes(const NetServer& server, const RawPeer& peer, std::uint32_t challenge)>;
+    struct Case {
+        const char* what;
+        std::uint64_t waitMs;  // between the challenge and the answer
+        Forge response;
+    };
+    const NetServer otherRun;  // another host, or this one before it restarted: another key
+    const Case cases[] = {
+        {"another client token", 0,
+         [](const NetServer&, const RawPeer&, std::uint32_t c) { return Cat(TokenBytes(6), TokenBytes(c)); }},
+        {"a digest one off", 0,
+         [](const NetServer&, const RawPeer&, std::uint32_t c) { return Cat(TokenBytes(5), TokenBytes(c + 1)); }},
+        {"the challenge of another port of the address", 0,
+         [](const NetServer& server, const RawPeer& p, std::uint32_t) {
+             norvik::NetAddress other = p.address();
+             other.port = static_cast<std::uint16_t>(other.port ^ 0x0100);
+             return Cat(TokenBytes(5), TokenBytes(server.ChallengeFor(other, 5)));
+         }},
+        {"the challenge another run's key made", 0,
+         [&](const NetServer&, const RawPeer& p, std::uint32_t) {
+             return Cat(TokenBytes(5), TokenBytes(otherRun.ChallengeFor(p.address(), 5)));
+         }},
+        {"a challenge two windows old", 2 * norvik::kNetChallengeWindowMs,
+         [](const NetServer&, const RawPeer&, std::uint32_t c) { return Cat(TokenBytes(5), TokenBytes(c)); }},
+        {"a client token alone", 0, [](const NetServer&, const RawPeer&, std::uint32_t) { return TokenBytes(5); }},
+    };
+    for (const Case& c : cases) {
+        nettest::ManualTime time;
+        Host host;
+        RawPeer peer;
+        const std::uint32_t challenge = host.Challenge(peer, 5);
+        time.AdvanceMs(c.waitMs);
+        const Bytes response = c.response(*host.server, peer, challenge);
+        const Bytes reply = host.Ask(peer, Control(NetControlId::Response, response));
+        // The sender is challenged afresh for the token it sent, and nothing else.
+        const std::uint32_t fresh = host.server->ChallengeFor(peer.address(), norvik::NetReadToken(response.data()));
+        EXPECT_EQ(reply, Control(NetControlId::Challenge, TokenBytes(fresh))) << c.what;
+        EXPECT_TRUE(host.connected.empty()) << c.what;
+        EXPECT_EQ(host.UsedSlots(), 0) << c.what;
+    }
 }
 
-TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCount) {
+TEST(NetServer, AnAnswerJustAfterTheWindowTurnsIsTaken) {
+    nettest::ManualTime time;
+    Host host;
+    RawPeer peer;
+    time.AdvanceMs(norvik::kNetChallengeWindowMs - 1);
+    const std::uint32_t challenge = host.Challenge(peer, 5);
+    time.AdvanceMs(norvik::kNetChallengeWindowMs);  // the last moment of the next window
+    EXPECT_EQ(host.Answer(peer, 5, challenge), Control(NetControlId::Accept, TokenBytes(challenge)));
+    EXPECT_EQ(host.connected, std::vector<int>{0});
+}
+
+TEST(NetServer, AClientWhoseRequestsStraddleTheTurnOfTheWindowGetsIn) {
+    nettest::ManualTime time;
+    Host host;
+    norvik::NetClient client;
+    bool connected = false;
+    client.onConnected = [&connected] { connected = true; };
+    // A slow link: the first CONNECT goes unanswered long enough to be sent
+    // again, and the window turns in between, so two different challenges
+    // come back and the client answers both.
+    time.AdvanceMs(norvik::kNetChallengeWindowMs - 200);
+    ASSERT_TRUE(client.Connect("127.0.0.1", host.server->socket.GetBoundPort()));
+    const auto serverReads = [&] {
+        for (int i = 0; i < 20; ++i) {
+            host.Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    serverReads();  // challenged in the window that is ending
+    time.AdvanceMs(norvik::NetClient::kHandshakeResendMs);
+    client.Update();
+    serverReads();  // and again in the next
+    // No timer runs from here on: only the answers move the handshake on.
+    EXPECT_TRUE(nettest::PumpUntil([&] { return connected; }, [&] {
+        host.Pump();
+        client.Poll();
+    }));
+    EXPECT_EQ(host.server->GetClientCount(), 1);
+}
+
+TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCountWhenTheyAreAnswered) {
     struct Case {
         const char* what;
         int seats;
         int cap;
-        int seated;              // peers that get a seat from 127.0.0.1
-        bool answered;           // whether they finish the handshake
+        int seated;              // peers from 127.0.0.1 that join first
         std::uint32_t lastFrom;  // the address of the one more that is refused
         const char* refusal;
     };
     const Case cases[] = {
-        {"fifth of one address under the default cap", 8, 0, 4, true, 0x7F000001u, "too many connections"},
-        {"thirteenth with cap 12 and 16 seats", 16, 12, 12, true, 0x7F000001u, "too many connections"},
-        {"all 12 seats taken, another address", 12, 12, 12, false, 0x7F000002u, "server full"},
-        {"both of 2 seats handshaking", 2, 0, 2, false, 0x7F000002u, "server full"},
+        {"fifth of one address under the default cap", 8, 0, 4, 0x7F000001u, "too many connections"},
+        {"thirteenth with cap 12 and 16 seats", 16, 12, 12, 0x7F000001u, "too many connections"},
+        {"all 12 seats taken, another address", 12, 12, 12, 0x7F000002u, "server full"},
+        {"full and at the cap at once: the seats come first", 2, 2, 2, 0x7F000001u, "server full"},
     };
     for (const Case& c : cases) {
         Host host(c.seats);
@@ -135,87 +220,112 @@ TEST(NetServer, RefusesSeatsByTheCapAndTheSeatCount) {
         std::vector<std::unique_ptr<RawPeer>> peers;
         for (int i = 0; i < c.seated; ++i) {
             peers.push_back(std::make_unique<RawPeer>());
-            if (c.answered) {
-                host.Join(*peers.back(), 100 + i);
-                continue;
-            }
-            const Bytes answer = host.Ask(*peers.back(), Control(NetControlId::Connect, TokenBytes(100 + i)));
-            ASSERT_EQ(answer.size(), 6u) << c.what << " " << i;
-            EXPECT_EQ(answer[1], 2) << c.what;
+            host.Join(*peers.back(), 100 + i);
         }
         RawPeer last(c.lastFrom);
         ASSERT_TRUE(last.ok());
-        EXPECT_EQ(host.Ask(last, Control(NetControlId::Connect, TokenBytes(7))), CloseText(c.refusal)) << c.what;
+        // The request is challenged like any other; the answer is what is refused.
+        const std::uint32_t challenge = host.Challenge(last, 7);
+        EXPECT_EQ(host.Answer(last, 7, challenge), CloseText(c.refusal)) << c.what;
+        EXPECT_EQ(host.UsedSlots(), c.seated) << c.what;
     }
 }
 
-TEST(NetServer, ANewConnectTakesOverTheOldestUnansweredSeatOfItsAddress) {
+TEST(NetServer, ConnectsThatAreNeverAnsweredHoldNoSeatAndBanNobody) {
     struct Case {
         const char* what;
         int seats;
         int cap;
     };
     // The LAN host's shape (11 seats, 4 an address) and the league's (12 and 12).
-    const Case cases[] = {{"at the cap", 11, 0}, {"server full", 12, 12}};
+    const Case cases[] = {{"LAN host", 11, 0}, {"league host", 12, 12}};
     for (const Case& c : cases) {
         nettest::ManualTime time;
         Host host(c.seats);
         if (c.cap > 0) host.server->SetMaxClientsPerIp(c.cap);
-        const int held = host.server->GetMaxClientsPerIp();
-        std::vector<std::unique_ptr<RawPeer>> peers;
-        for (int i = 0; i < held; ++i) {
-            peers.push_back(std::make_unique<RawPeer>());
-            ASSERT_EQ(host.Ask(*peers.back(), Control(NetControlId::Connect, TokenBytes(100 + i))).size(), 6u);
-            time.AdvanceMs(10);
+        // Three requests from each of 40 ports of one address, none answered.
+        std::vector<std::unique_ptr<RawPeer>> flood;
+        for (int i = 0; i < 40; ++i) {
+            flood.push_back(std::make_unique<RawPeer>());
+            for (int k = 0; k < 3; ++k)
+                flood.back()->Send(host.address(), Control(NetControlId::Connect, TokenBytes(1000 + i)));
         }
-        RawPeer joiner;
-        host.Join(joiner, 7);
-        EXPECT_EQ(host.connected.size(), 1u) << c.what;
-        int firstPeerSeats = 0;
-        for (const auto& s : host.server->slots) firstPeerSeats += s.used && s.address == peers[0]->address() ? 1 : 0;
-        EXPECT_EQ(firstPeerSeats, 0) << c.what << ": the oldest unanswered seat is the one given up";
-        // A connected seat is never given up: the cap counts it.
-        if (c.cap == 0) {
-            for (int i = 0; i < held - 1; ++i) {
-                RawPeer more;
-                host.Join(more, 200 + i);
-            }
-            RawPeer refused;
-            EXPECT_EQ(host.Ask(refused, Control(NetControlId::Connect, TokenBytes(9))), CloseText("too many connections"));
+        for (int i = 0; i < 20; ++i) host.Pump();
+        EXPECT_EQ(host.UsedSlots(), 0) << c.what;
+        // Every seat the address may hold is still there for whoever answers.
+        std::vector<std::unique_ptr<RawPeer>> friends;
+        for (int i = 0; i < host.server->GetMaxClientsPerIp(); ++i) {
+            friends.push_back(std::make_unique<RawPeer>());
+            host.Join(*friends.back(), 200 + i);
         }
+        EXPECT_EQ(host.server->GetClientCount(), host.server->GetMaxClientsPerIp()) << c.what;
+        // Silence costs the flood's address nothing either.
+        time.AdvanceMs(11000);
+        host.Pump();
+        EXPECT_TRUE(host.server->bans.empty()) << c.what;
+        EXPECT_FALSE(nettest::Logged("NetServer: banned ip")) << c.what;
+        for (const auto& p : flood) p->Discard();
+        const Bytes again = host.Ask(*flood[0], Control(NetControlId::Connect, TokenBytes(1000)));
+        ASSERT_EQ(again.size(), 6u) << c.what;
+        EXPECT_EQ(again[1], 2) << c.what << ": challenged, not refused";
     }
 }
 
-TEST(NetServer, IsFullWhileOneOfTwoSeatsStillHandshakes) {
-    Host host(2);
-    RawPeer first, second;
-    RawPeer third(0x7F000002u);  // from the handshaking seat's own address it would take that seat over
-    host.Join(first, 1);
-    ASSERT_EQ(host.Ask(second, Control(NetControlId::Connect, TokenBytes(2))).size(), 6u);
-    EXPECT_EQ(host.Ask(third, Control(NetControlId::Connect, TokenBytes(3))), CloseText("server full"));
-    EXPECT_EQ(host.server->GetClientCount(), 1);
+TEST(NetServer, FiveClientsOfOneAddressAtOnceGiveFourSeatsAndOneRefusal) {
+    Host host(11);  // the LAN host's seats, with the default cap of 4
+    struct Joiner {
+        norvik::NetClient client;
+        bool connected = false;
+        std::string refused;
+    };
+    std::vector<std::unique_ptr<Joiner>> joiners;
+    for (int i = 0; i < 5; ++i) {
+        joiners.push_back(std::make_unique<Joiner>());
+        Joiner& j = *joiners.back();
+        j.client.onConnected = [&j] { j.connected = true; };
+        j.client.onDisconnected = [&j](const std::string& reason) { j.refused = reason; };
+    }
+    // All five knock before any is seated.
+    for (auto& j : joiners) ASSERT_TRUE(j->client.Connect("127.0.0.1", host.server->socket.GetBoundPort()));
+    const auto settled = [&] {
+        return std::all_of(joiners.begin(), joiners.end(),
+                           [](const auto& j) { return j->connected || !j->refused.empty(); });
+    };
+    EXPECT_TRUE(nettest::PumpUntil(settled, [&] {
+        host.Pump();
+        for (auto& j : joiners) {
+            j->client.Update();
+            j->client.Poll();
+        }
+    }));
+    int connected = 0;
+    std::vector<std::string> refusals;
+    for (const auto& j : joiners) {
+        connected += j->connected ? 1 : 0;
+        if (!j->refused.empty()) refusals.push_back(j->refused);
+    }
+    EXPECT_EQ(connected, 4);
+    EXPECT_EQ(refusals, std::vector<std::string>{"too many connections"});
+    EXPECT_EQ(host.server->GetClientCount(), 4);
 }
 
-TEST(NetServer, AnUnansweredChallengeFreesTheSeatAndBansNobody) {
+TEST(NetServer, ALateCopyOfTheAnswerDoesNotSeatAClientThatLeft) {
     nettest::ManualTime time;
-    Host host(1);
+    Host host;
     RawPeer peer;
-    ASSERT_EQ(host.Ask(peer, Control(NetControlId::Connect, TokenBytes(9))).size(), 6u);
-    time.AdvanceMs(10000);
-    host.Pump();
-    EXPECT_TRUE(host.server->slots[0].used);
-    time.AdvanceMs(1);
-    host.Pump();
-    EXPECT_FALSE(host.server->slots[0].used);
-    EXPECT_FALSE(nettest::Logged("NetServer: banned ip"));
-    EXPECT_TRUE(host.server->bans.empty());
-    EXPECT_TRUE(nettest::Logged("NetServer: handshake from " + norvik::NetAddressToString(peer.address()) + " timed out"));
-    EXPECT_TRUE(host.disconnected.empty());  // the seat was never connected
-
-    peer.Discard();  // the challenges resent meanwhile
-    RawPeer other;   // another port of the same address gets in at once
-    host.Join(other, 10);
-    EXPECT_EQ(host.connected, std::vector<int>{0});
+    const std::uint32_t serverToken = host.Join(peer, 0xC0FFEE);
+    Bytes close = Control(NetControlId::Close, Cat(TokenBytes(0xC0FFEE), TokenBytes(serverToken)));
+    close.push_back(0);
+    peer.Send(host.address(), close);
+    nettest::PumpUntil([&] { return !host.disconnected.empty(); }, [&] { host.Pump(); });
+    ASSERT_EQ(host.disconnected.size(), 1u);
+    peer.Send(host.address(), Control(NetControlId::Response, Cat(TokenBytes(0xC0FFEE), TokenBytes(serverToken))));
+    EXPECT_TRUE(peer.Receive(50, [&] { host.Pump(); }).empty());
+    EXPECT_EQ(host.connected.size(), 1u);
+    EXPECT_EQ(host.UsedSlots(), 0);
+    // A new attempt of that client, with a token of its own, is seated.
+    host.Join(peer, 0xC0FFEF);
+    EXPECT_EQ(host.connected.size(), 2u);
 }
 
 TEST(NetServer, AnExplicitBanStillRefusesForItsTime) {
@@ -232,19 +342,6 @@ TEST(NetServer, AnExplicitBanStillRefusesForItsTime) {
     const Bytes answer = host.Ask(peer, Control(NetControlId::Connect, TokenBytes(10)));
     ASSERT_EQ(answer.size(), 6u);
     EXPECT_EQ(answer[1], 2);
-}
-
-TEST(NetServer, ChallengesAgainEveryHalfSecondWhileWaiting) {
-    nettest::ManualTime time;
-    Host host;
-    RawPeer peer;
-    const Bytes challenge = host.Ask(peer, Control(NetControlId::Connect, TokenBytes(9)));
-    time.AdvanceMs(499);
-    host.Pump();
-    EXPECT_TRUE(peer.Receive(20).empty());
-    time.AdvanceMs(1);
-    host.Pump();
-    EXPECT_EQ(peer.Receive(), challenge);
 }
 
 TEST(NetServer, ACloseNeedsBothTokensAndItsReasonIsCleaned) {
@@ -368,22 +465,6 @@ TEST(NetServer, ASilentClientIsLostAfterTenSeconds) {
     ASSERT_EQ(host.disconnected.size(), 1u);
     EXPECT_EQ(host.disconnected[0].second, "timeout");
     EXPECT_TRUE(nettest::Logged("NetServer: client 0 lost (timeout)"));
-}
-
-TEST(NetServer, ConnectFloodFromOneAddressTakesAtMostTheCap) {
-    Host host(16);
-    std::vector<std::unique_ptr<RawPeer>> peers;
-    for (int i = 0; i < 40; ++i) {
-        peers.push_back(std::make_unique<RawPeer>());
-        for (int k = 0; k < 3; ++k) peers.back()->Send(host.address(), Control(NetControlId::Connect, TokenBytes(i)));
-    }
-    RawPeer other(0x7F000003u);
-    host.Join(other, 99);  // someone else still gets in
-    for (int i = 0; i < 20; ++i) host.Pump();
-    int used = 0;
-    for (const auto& s : host.server->slots) used += s.used ? 1 : 0;
-    EXPECT_EQ(used, 5);
-    EXPECT_EQ(host.server->GetClientCount(), 1);
 }
 
 }  // namespace
