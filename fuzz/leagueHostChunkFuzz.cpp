@@ -6,7 +6,8 @@
 //
 // Record control byte: bits 0-1 pick the sending client (1, 2 or 3; 0 is 1);
 // bit 2 drops that client first (its disconnect), bit 3 prefixes a JOIN kind
-// byte to the record's bytes.
+// byte to the record's bytes, bit 4 a BASE RECEIPT kind byte. The first GM
+// asked for the packed base, so its receipts reach the transfer.
 #include <unistd.h>
 
 #include <cstdint>
@@ -72,6 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return connected.count(id) != 0;
     };
     host.linkRoom = [&connected](int id, int) { return connected.count(id) != 0; };
+    host.sendLoose = [&connected](int id, const std::vector<uint8_t>& bytes) {
+        netfuzz::Check(bytes.size() > 13 && bytes.size() <= 13 + league::kBasePieceBytes &&
+                       bytes[0] == static_cast<uint8_t>(league::Message::BasePiece));
+        return connected.count(id) != 0;
+    };
     const std::vector<uint8_t> join = league::EncodeJoin("gm1");
     host.OnHostChunk(1, join.data(), static_cast<int>(join.size()));
     netfuzz::Check(host.clientClubs.size() == 1);
@@ -88,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         message.clear();
         if (r.control & 8) message.push_back(static_cast<uint8_t>(league::Message::Join));
+        if (r.control & 16) message.push_back(static_cast<uint8_t>(league::Message::BaseReceipt));
         message.insert(message.end(), r.bytes, r.bytes + r.length);
         host.OnHostChunk(client, message.data(), static_cast<int>(message.size()));
         host.DrainSaveQueue();

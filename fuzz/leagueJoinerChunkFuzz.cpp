@@ -5,12 +5,15 @@
 //
 // Record control byte: bit 0 feeds the small league's base (as BASE CHUNK
 // messages) before the record; bit 1 prefixes an EVENT kind byte to the
-// record's bytes, bit 2 a WELCOME for seat event 0 first.
+// record's bytes, bit 2 a WELCOME for seat event 0 first; bit 3 feeds the
+// base packed, as BASE PIECE messages, every other one first and then the
+// rest; bit 4 prefixes a BASE PIECE kind byte to the record's bytes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "franchise/franchise.h"
+#include "franchise/online/leagueBaseTransfer.h"
 #include "franchise/online/leagueJoinerSession.h"
 #include "franchise/save/franchiseFile.h"
 #include "netFuzzRecords.h"
@@ -39,11 +42,17 @@ void Feed(league::LeagueJoinerSession& joiner, const std::vector<uint8_t>& bytes
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzsupport::QuietStdout quiet;
     static const std::string base = SmallBase();
+    static const league::BaseSender packed(base);
     league::LeagueJoinerSession joiner;
     joiner.gmName = "gm1";
     joiner.joinPhase = 1;
     joiner.sendHook = [](const std::vector<uint8_t>& bytes) {
         netfuzz::Check(bytes.size() == 5 && bytes[0] == static_cast<uint8_t>(league::Message::Ack));
+        return true;
+    };
+    joiner.sendLooseHook = [](const std::vector<uint8_t>& bytes) {
+        netfuzz::Check(bytes.size() >= 5 && bytes.size() <= 5 + league::kReceiptSpanPieces / 8 &&
+                       bytes[0] == static_cast<uint8_t>(league::Message::BaseReceipt));
         return true;
     };
     const std::vector<uint8_t> welcome = league::EncodeWelcome(0, "TOP_LEAGUE", 1, "c1");
@@ -58,12 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.control & 1)
             for (size_t i = 0; i < league::BasePieceCount(base.size()); ++i)
                 Feed(joiner, league::EncodeBaseChunk(base, i));
+        if (r.control & 8)
+            for (uint32_t parity : {0u, 1u})
+                for (uint32_t i = parity; i < packed.PieceCount(); i += 2) Feed(joiner, packed.PieceMessage(i));
         message.clear();
         if (r.control & 2) message.push_back(static_cast<uint8_t>(league::Message::Event));
+        if (r.control & 16) message.push_back(static_cast<uint8_t>(league::Message::BasePiece));
         message.insert(message.end(), r.bytes, r.bytes + r.length);
         Feed(joiner, message);
+        joiner.SendBaseReceipt();
         netfuzz::Check(joiner.pendingEvents.size() <= static_cast<size_t>(league::kEventQueueLimit));
         netfuzz::Check(joiner.baseReceived.size() <= league::kMaxBaseBytes);
+        netfuzz::Check(joiner.packedBase.BytesIn() <= joiner.packedBase.PackedSize());
         netfuzz::Check(!joiner.baseReady || joiner.replica != nullptr);
         netfuzz::Check(joiner.stateVoters.size() <= 255);
     }

@@ -77,6 +77,13 @@ LeagueHostSession::LeagueHostSession(Franchise* franchiseIn, int slot, bool resu
         if (outbox != outboxes_.end() && outbox->second->Size() > 0) return false;
         return norvik::NetOutbox::HasRoom(server->slots[clientId].connection, bytes);
     };
+    sendLoose = [this](int clientId, const std::vector<uint8_t>& bytes) {
+        if (!server || !server->IsClientConnected(clientId)) return false;
+        if (!server->Send(clientId, bytes.data(), static_cast<int>(bytes.size()), false)) return false;
+        // A piece fills a datagram of its own: waiting for the next frame's flush would only delay it.
+        server->slots[clientId].connection.Flush(false);
+        return server->IsClientConnected(clientId);
+    };
 }
 
 LeagueHostSession::~LeagueHostSession() { Stop(); }
@@ -233,6 +240,10 @@ void LeagueHostSession::OnHostChunk(int clientId, const uint8_t* bytes, int size
                 baseChunksAcked = static_cast<uint32_t>(std::min<uint64_t>(taken, baseChunksSent));
             break;
         }
+        case Message::BaseReceipt:
+            if (clientId == baseTarget && baseSender)
+                baseSender->TakeReceipt(payload, length, norvik::ActiveClock().TicksMs());
+            break;
         case Message::TradeAnswer: {
             TradeProposal proposal;
             if (DecodeTradeAnswer(std::string_view(reinterpret_cast<const char*>(payload), length), proposal))
@@ -252,6 +263,9 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     if (size < 4 || !GetU8(payload, size, pos, build) || !GetU8(payload, size, pos, rules) ||
         !GetText(payload, size, pos, name))
         return;
+    // A joiner of an older build says nothing after the name and gets the plain pieces.
+    uint8_t baseForm = 0;
+    const bool packedBase = GetU8(payload, size, pos, baseForm) && baseForm >= kJoinTakesPackedBase;
     auto refuse = [&](RefuseReason why, const std::string& because) {
         HostLogger().Log("OnlineLeagueLobbyState: JOIN of client " + std::to_string(clientId) + " refused: " + because);
         sendTo(clientId, EncodeJoinRefuse(why));
@@ -297,6 +311,7 @@ void LeagueHostSession::HandleJoin(int clientId, const uint8_t* payload, size_t 
     // before the joiner's turn comes: it resumes at the event after WELCOME.
     baseQueue.push_back(clientId);
     baseTexts[clientId] = SerializeFranchise(*franchise);
+    if (packedBase) packedBaseClients.insert(clientId);
     if (!Holds(seatedNames, name)) seatedNames.push_back(name);
     // He is here again: the note that he went would now say the opposite.
     if (IsDepartureOf(hostStatus, name)) hostStatus.clear();
@@ -384,6 +399,7 @@ void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& re
     }
     clientClubs.erase(clientId);
     baseTexts.erase(clientId);
+    packedBaseClients.erase(clientId);
     baseQueue.erase(std::remove(baseQueue.begin(), baseQueue.end(), clientId), baseQueue.end());
     outboxes_.erase(clientId);
     if (baseTarget == clientId) EndBaseTransfer();
@@ -394,6 +410,44 @@ void LeagueHostSession::EndBaseTransfer() {
     baseText.clear();
     baseChunksSent = 0;
     baseChunksAcked = 0;
+    baseSender.reset();
+}
+
+void LeagueHostSession::FinishBaseTransfer() {
+    BaseTransferFigures figures;
+    figures.clientId = baseTarget;
+    figures.packed = baseSender != nullptr;
+    figures.ms = norvik::ActiveClock().TicksMs() - baseStartTicks;
+    if (baseSender) {
+        figures.textBytes = baseSender->TextSize();
+        figures.wireBytes = baseSender->PackedSize();
+        figures.pieces = baseSender->PieceCount();
+        figures.piecesSent = baseSender->PiecesSent();
+        figures.piecesSentAgain = baseSender->PiecesSentAgain();
+    } else {
+        figures.textBytes = figures.wireBytes = static_cast<uint32_t>(baseText.size());
+        figures.pieces = figures.piecesSent = static_cast<uint32_t>(baseChunksSent);
+    }
+    lastBase = figures;
+    ++basesServed;
+    HostLogger().Log("OnlineLeagueLobbyState: base for client " + std::to_string(figures.clientId) + ": " +
+                     std::to_string(figures.textBytes) + " bytes" +
+                     (figures.packed ? " packed to " + std::to_string(figures.wireBytes) : std::string()) + " in " +
+                     std::to_string(figures.pieces) + " pieces, " + std::to_string(figures.piecesSentAgain) +
+                     " sent again, " + std::to_string(figures.ms) + " ms");
+    baseQueue.erase(baseQueue.begin());
+    EndBaseTransfer();
+}
+
+void LeagueHostSession::DrainPackedBase() {
+    for (const uint32_t piece : baseSender->TakeDue(norvik::ActiveClock().TicksMs())) {
+        if (!sendLoose(baseTarget, baseSender->PieceMessage(piece))) {
+            baseQueue.erase(baseQueue.begin());
+            EndBaseTransfer();
+            return;
+        }
+    }
+    if (baseSender->Done()) FinishBaseTransfer();
 }
 
 void LeagueHostSession::DrainSaveQueue() {
@@ -416,7 +470,10 @@ void LeagueHostSession::DrainSaveQueue() {
             EndBaseTransfer();
             return;
         }
+        baseStartTicks = norvik::ActiveClock().TicksMs();
+        if (packedBaseClients.count(head) != 0) baseSender = std::make_unique<BaseSender>(baseText);
     }
+    if (baseSender) return DrainPackedBase();
     const uint64_t pieces = BasePieceCount(baseText.size());
     // The joiner's ACK messages only say when the base is whole: a window
     // counted in them stalls a round trip behind every lost datagram, which
@@ -432,10 +489,7 @@ void LeagueHostSession::DrainSaveQueue() {
             return;
         }
     }
-    if (baseChunksSent >= pieces && baseChunksAcked >= pieces) {
-        baseQueue.erase(baseQueue.begin());
-        EndBaseTransfer();
-    }
+    if (baseChunksSent >= pieces && baseChunksAcked >= pieces) FinishBaseTransfer();
 }
 
 bool LeagueHostSession::Holds(const std::vector<std::string>& names, const std::string& name) {

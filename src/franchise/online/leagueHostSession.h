@@ -10,10 +10,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "franchise/online/leagueBaseTransfer.h"
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueMessages.h"
 #include "franchise/online/leagueReducer.h"
@@ -33,6 +35,18 @@ struct DayRules {
     bool injuries = true;
     int injuryFrequency = 100;
     int fighting = 1;
+};
+
+// What the last finished base transfer cost, for the log and the tools.
+struct BaseTransferFigures {
+    int clientId = -1;
+    bool packed = false;
+    uint32_t textBytes = 0;
+    uint32_t wireBytes = 0;  // packed, or the text itself for a plain transfer
+    uint32_t pieces = 0;
+    uint32_t piecesSent = 0;
+    uint32_t piecesSentAgain = 0;
+    uint32_t ms = 0;
 };
 
 class LeagueHostSession {
@@ -111,6 +125,8 @@ public:
     // vital buffer. The base transfer is paced by it, so a slow or lossy link
     // gets pieces as fast as its acknowledgements free room, and never more.
     std::function<bool(int clientId, int bytes)> linkRoom;
+    // A message that is not vital, on the wire at once (the packed base's pieces).
+    std::function<bool(int clientId, const std::vector<uint8_t>& bytes)> sendLoose;
 
     Franchise* franchise = nullptr;
     int saveSlot = 5;
@@ -136,6 +152,13 @@ public:
     std::string baseText;
     uint64_t baseChunksSent = 0;
     uint32_t baseChunksAcked = 0;
+    // Joiners whose JOIN asked for the packed base; the others get BASE CHUNK pieces.
+    std::set<int> packedBaseClients;
+    // The packed transfer under way to baseTarget, if it is one.
+    std::unique_ptr<BaseSender> baseSender;
+    uint32_t baseStartTicks = 0;
+    BaseTransferFigures lastBase;
+    int basesServed = 0;
     // The hand-played game of the day, for the day event.
     std::string lastPlayedHome;
     std::string lastPlayedAway;
@@ -153,6 +176,9 @@ private:
     // Whether the seat of this id and club is held by someone here now.
     bool SeatConnected(int32_t seatId, const std::string& club) const;
     void EndBaseTransfer();
+    // The head of the queue has every piece: its figures kept and logged, the next one's turn.
+    void FinishBaseTransfer();
+    void DrainPackedBase();
     // The seated names and the day's voters are short lists of GM names.
     static bool Holds(const std::vector<std::string>& names, const std::string& name);
 

@@ -24,6 +24,12 @@ LeagueJoinerSession::LeagueJoinerSession() {
         outbox_->Drain(*client);
         return true;
     };
+    sendLooseHook = [this](const std::vector<uint8_t>& bytes) {
+        if (!client || !client->IsConnected()) return false;
+        if (!client->Send(bytes.data(), static_cast<int>(bytes.size()), false)) return false;
+        client->connection.Flush(false);
+        return true;
+    };
 }
 
 LeagueJoinerSession::~LeagueJoinerSession() { Leave(); }
@@ -53,6 +59,9 @@ bool LeagueJoinerSession::Connect(const std::string& host, uint16_t port, const 
     }
     client = std::make_unique<norvik::NetClient>();
     outbox_.reset();
+    // A base belongs to one connection: the host starts the next one afresh.
+    packedBase.Reset();
+    receiptDue = false;
     client->onConnected = [this] { OnConnected(); };
     client->onDisconnected = [this](const std::string& reason) { OnDisconnected(reason); };
     client->onChunk = [this](const norvik::NetChunk& chunk) { OnChunk(chunk.data, chunk.size); };
@@ -90,6 +99,7 @@ void LeagueJoinerSession::PumpJoin() {
     client->Update();
     client->Poll();
     if (client && outbox_) outbox_->Drain(*client);
+    if (client) SendBaseReceipt();
     if (joinRefused) {
         client.reset();
         outbox_.reset();
@@ -118,6 +128,24 @@ void LeagueJoinerSession::Leave() {
 }
 
 bool LeagueJoinerSession::SendToHost(const std::vector<uint8_t>& bytes) { return sendHook && sendHook(bytes); }
+
+void LeagueJoinerSession::SendBaseReceipt() {
+    const uint32_t now = norvik::ActiveClock().TicksMs();
+    const bool waiting = packedBase.Started() && !packedBase.IsWhole() &&
+                         now - lastReceiptTicks_ >= BaseReceiver::kReceiptEveryMs;
+    if (!receiptDue && !waiting) return;
+    receiptDue = false;
+    lastReceiptTicks_ = now;
+    if (sendLooseHook) sendLooseHook(packedBase.Receipt());
+}
+
+uint32_t LeagueJoinerSession::BaseBytesArrived() const {
+    return packedBase.Started() ? packedBase.BytesIn() : static_cast<uint32_t>(baseReceived.size());
+}
+
+uint32_t LeagueJoinerSession::BaseBytesTotal() const {
+    return packedBase.Started() ? packedBase.PackedSize() : baseExpected;
+}
 
 bool LeagueJoinerSession::SendVote() {
     if (std::find(stateVoters.begin(), stateVoters.end(), gmName) != stateVoters.end()) return false;
@@ -154,6 +182,7 @@ void LeagueJoinerSession::OnChunk(const uint8_t* bytes, int size) {
         }
         case Message::DayState: HandleDayState(payload, length); break;
         case Message::BaseChunk: HandleBaseChunk(payload, length); break;
+        case Message::BasePiece: HandleBasePiece(payload, length); break;
         default: break;
     }
 }
@@ -193,6 +222,9 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
         draftOpen = draft != 0;
     }
     welcomeTicks = norvik::ActiveClock().TicksMs();
+    // The pieces may overtake the WELCOME on the way; a base they completed
+    // waited for the seat's number to resume from.
+    if (packedBase.IsWhole()) AdoptPackedBase();
 }
 
 void LeagueJoinerSession::HandleRefused(const uint8_t* payload, size_t size) {
@@ -250,8 +282,41 @@ void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {
     ++baseChunks;
     SendToHost(EncodeAck(baseChunks));
     if (baseReceived.size() != baseExpected) return;
+    AdoptBase(baseReceived);
+    baseExpected = 0;
+    baseReceived.clear();
+    baseChunks = 0;
+}
+
+void LeagueJoinerSession::HandleBasePiece(const uint8_t* payload, size_t size) {
+    if (joinPhase != 1 && joinPhase != 2) return;
+    const BaseReceiver::Take took = packedBase.TakePiece(payload, size);
+    if (took == BaseReceiver::Take::Ignored) return;
+    // A piece that comes again after the base is whole means the host missed
+    // the receipt that said so: it hears again.
+    receiptDue = true;
+    if (took != BaseReceiver::Take::Whole) return;
+    // Unpacking and parsing take a while: the host hears first that it can stop.
+    SendBaseReceipt();
+    if (joinPhase == 2) AdoptPackedBase();
+}
+
+void LeagueJoinerSession::AdoptPackedBase() {
+    if (baseReady || lostSync) return;
+    std::string text;
+    if (packedBase.Unpack(text)) {
+        packedBase.Release();
+        AdoptBase(text);
+        return;
+    }
+    packedBase.Release();
+    replica.reset();
+    lostSync = true;
+}
+
+void LeagueJoinerSession::AdoptBase(const std::string& text) {
     auto parsed = std::make_unique<Franchise>();
-    if (ParseFranchise(baseReceived, *parsed)) {
+    if (ParseFranchise(text, *parsed)) {
         replica = std::move(parsed);
         baseReady = true;
         nextSeq = welcomeSeq + 1;
@@ -263,9 +328,6 @@ void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {
         baseReady = false;
         lostSync = true;
     }
-    baseExpected = 0;
-    baseReceived.clear();
-    baseChunks = 0;
 }
 
 void LeagueJoinerSession::ApplyReplicaFrame(const LeagueEvent& event) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "franchise/online/leagueBaseTransfer.h"
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueMessages.h"
 
@@ -51,6 +52,14 @@ public:
 
     // Messages to the host (vital); false without a connected client.
     bool SendToHost(const std::vector<uint8_t>& bytes);
+    // The receipt for the base pieces that came since the last one, if any
+    // came, or, while the base is unfinished, one now and then all the same;
+    // PumpJoin sends it after each poll.
+    void SendBaseReceipt();
+    // How much of the base has arrived, in bytes of what the host sends
+    // (packed or plain); total 0 until the first piece says how large it is.
+    uint32_t BaseBytesArrived() const;
+    uint32_t BaseBytesTotal() const;
     // VOTE with the GM name, unless the last DAY STATE already counts it.
     bool SendVote();
     bool SendTradeAnswer(const TradeProposal& proposal);
@@ -65,6 +74,8 @@ public:
 
     // Where messages to the host go; the client by default, tests put their own.
     std::function<bool(const std::vector<uint8_t>& bytes)> sendHook;
+    // Where messages that are not vital go (the base receipts); the client by default.
+    std::function<bool(const std::vector<uint8_t>& bytes)> sendLooseHook;
     // Told when a refusal or a lost host ends the attempt, so the screen can
     // clear the typed text and start text input.
     std::function<void()> onBackToTyping;
@@ -89,6 +100,9 @@ public:
     uint32_t baseExpected = 0;
     std::string baseReceived;
     uint32_t baseChunks = 0;
+    // The packed base, when the host sends it so.
+    BaseReceiver packedBase;
+    bool receiptDue = false;
     std::unique_ptr<Franchise> replica;
     bool baseReady = false;
     bool lostSync = false;
@@ -109,10 +123,16 @@ private:
     void HandleEvent(const uint8_t* payload, size_t size);
     void HandleDayState(const uint8_t* payload, size_t size);
     void HandleBaseChunk(const uint8_t* payload, size_t size);
+    void HandleBasePiece(const uint8_t* payload, size_t size);
+    void AdoptPackedBase();
+    // The whole base text parsed into the replica, the queued events applied;
+    // a text that does not parse loses sync.
+    void AdoptBase(const std::string& text);
     void BackToTyping();
 
     std::unique_ptr<norvik::NetOutbox> outbox_;
     bool left_ = false;
+    uint32_t lastReceiptTicks_ = 0;
 };
 
 }  // namespace league

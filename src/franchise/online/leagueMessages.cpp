@@ -88,11 +88,12 @@ std::vector<uint8_t> EncodeJoinRefuse(RefuseReason reason) {
     return out;
 }
 
-std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build, uint8_t rules) {
-    std::vector<uint8_t> out = Start(Message::Join, 4 + gmName.size());
+std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build, uint8_t rules, bool packedBase) {
+    std::vector<uint8_t> out = Start(Message::Join, 5 + gmName.size());
     out.push_back(build);
     out.push_back(rules);
     PutText(out, gmName.substr(0, 0xFFFF));
+    if (packedBase) out.push_back(kJoinTakesPackedBase);
     return out;
 }
 

@@ -23,6 +23,13 @@ inline constexpr int kEventQueueLimit = 256;
 inline constexpr int kBaseChunkBytes = 1024;
 // A base announced larger than this is not one a host of ours sends.
 inline constexpr uint32_t kMaxBaseBytes = 64u * 1024 * 1024;
+// Bytes of the packed base in one BASE PIECE: with its 13 bytes of header
+// the message is the most the transport takes as one chunk.
+inline constexpr int kBasePieceBytes = 1184;
+// Pieces past the first missing one that a BASE RECEIPT can name (8 a byte).
+inline constexpr int kReceiptSpanPieces = 1024;
+// The JOIN byte of ours after the name: the joiner reads the packed base.
+inline constexpr uint8_t kJoinTakesPackedBase = 1;
 // What a leaving joiner and a closing host tell the other side.
 inline constexpr const char* kLeftRoomReason = "left the league room";
 inline constexpr const char* kLeagueClosedReason = "the host closed the league";
@@ -31,7 +38,7 @@ inline constexpr size_t kMaxEventMessageBytes = 1200;
 
 // Byte 0 of every message.
 enum class Message : uint8_t {
-    Join = 1,         // joiner → host: build, rules, GM name
+    Join = 1,         // joiner → host: build, rules, GM name, then (ours) the base form it reads
     Welcome = 2,      // host → joiner: seat event's seq, league code, GM id, club,
                       // then (ours) last advanced day and draft open
     Refused = 3,      // host → joiner: reason, host build, host rules
@@ -43,6 +50,10 @@ enum class Message : uint8_t {
     Ack = 12,         // joiner → host: BASE CHUNK messages taken so far
     TradeAnswer = 13, // joiner → host: the trade answer text
     DraftChoice = 14, // joiner → host: a player key
+    // Ours, for a joiner that asked for them in its JOIN; neither is vital,
+    // the receipts make up for what is lost (leagueBaseTransfer.h):
+    BasePiece = 20,   // host → one joiner: packed size, text size, piece number, up to 1184 bytes
+    BaseReceipt = 21, // joiner → host: pieces in a row, then a bitmap of the pieces after the gap
 };
 
 enum class RefuseReason : uint8_t {
@@ -71,8 +82,11 @@ bool GetText(const uint8_t* bytes, size_t size, size_t& pos, std::string& text);
 // Always the four bytes 3, reason, 6, 13.
 std::vector<uint8_t> EncodeJoinRefuse(RefuseReason reason);
 
+// After the name a byte of ours, which a host that stops at the name
+// ignores (it sends the plain BASE CHUNK pieces then): kJoinTakesPackedBase
+// when packedBase is set.
 std::vector<uint8_t> EncodeJoin(std::string_view gmName, uint8_t build = kBuildVersion,
-                                uint8_t rules = kRulesVersion);
+                                uint8_t rules = kRulesVersion, bool packedBase = true);
 // After the club two fields of ours, which a reader that stops at the club
 // ignores: the last advanced day (signed 16-bit, -1 none) and a byte, 1 when
 // the year's draft is open. The base is a franchise, which holds neither, so

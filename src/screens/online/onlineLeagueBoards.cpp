@@ -173,9 +173,7 @@ void OnlineLeagueLobbyState::RenderJoiner() {
     if (j.lostSync) {
         Text(bodyFont_, "LOST LEAGUE SYNC - REJOIN TO RESYNC", b.tableY, ui::kLobbyRefusal);
     } else if (!j.baseReady) {
-        const bool slow = j.welcomeTicks != 0 && static_cast<uint32_t>(norvik::ActiveClock().TicksMs() - j.welcomeTicks) > 30000;
-        Text(bodyFont_, slow ? "STILL RECEIVING THE LEAGUE ... LEAVE AND REJOIN IF THIS STAYS" : "RECEIVING LEAGUE ...",
-             b.tableY, ui::kLobbyStart);
+        Text(bodyFont_, JoinerReceivingLine(j, norvik::ActiveClock().TicksMs()), b.tableY, ui::kLobbyStart);
     } else if (j.replica != nullptr && !j.replica->season.schedule.empty() && trades.empty()) {
         const Season& season = j.replica->season;
         Text(bodyFont_,

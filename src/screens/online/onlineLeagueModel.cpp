@@ -229,6 +229,17 @@ std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner) {
     return "VOTED - WAITING FOR THE OTHER GMS";
 }
 
+std::string JoinerReceivingLine(const league::LeagueJoinerSession& joiner, uint32_t nowMs) {
+    const bool slow = joiner.welcomeTicks != 0 && static_cast<uint32_t>(nowMs - joiner.welcomeTicks) > 30000;
+    const uint32_t total = joiner.BaseBytesTotal();
+    if (total == 0) return slow ? "STILL RECEIVING THE LEAGUE ... LEAVE AND REJOIN IF THIS STAYS" : "RECEIVING LEAGUE ...";
+    // The total rounds up, so the figure reads equal only when the base is whole.
+    const std::string figure = std::to_string(joiner.BaseBytesArrived() / 1024) + " / " +
+                               std::to_string((static_cast<uint64_t>(total) + 1023) / 1024) + " KB";
+    return slow ? "STILL RECEIVING THE LEAGUE " + figure + " - LEAVE AND REJOIN IF THIS STAYS"
+                : "RECEIVING LEAGUE " + figure;
+}
+
 std::string OpenClubsLine(const Franchise& franchise) {
     const long long open = static_cast<long long>(franchise.season.alignment.teams.size()) -
                            static_cast<long long>(franchise.gmSeats.size());

@@ -153,6 +153,11 @@ std::string HostWaitLine(const league::LeagueHostSession& host);
 // The joiner's line under the vote: the prompt to vote, then that it waits
 // for the other GMs, or, once every GM has voted, for the host's ADVANCE DAY.
 std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner);
+// The joiner's line while the base arrives: "RECEIVING LEAGUE 412 / 980 KB",
+// with the figure once the first piece said how large the base is, and
+// "STILL RECEIVING THE LEAGUE ..." with the hint to rejoin once more than
+// 30 s passed since the WELCOME.
+std::string JoinerReceivingLine(const league::LeagueJoinerSession& joiner, uint32_t nowMs);
 // "n CLUBS OPEN - WAITING FOR GMS - PORT 28000", the port the host always listens on.
 std::string OpenClubsLine(const Franchise& franchise);
 // "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.

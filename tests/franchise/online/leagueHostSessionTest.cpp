@@ -3,6 +3,7 @@
 // transfer's queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -333,6 +334,30 @@ TEST_F(LeagueHost, ABaseOf2500BytesGoesAsThreePiecesEachAcknowledged) {
     wire.host.DrainSaveQueue();
     EXPECT_TRUE(wire.host.baseQueue.empty());
     EXPECT_EQ(wire.host.baseTarget, -1);
+}
+
+TEST_F(LeagueHost, AJoinerOfThePreviousBuildGetsThePlainPiecesAndOursThePackedOnes) {
+    for (const bool packed : {false, true}) {
+        Franchise copy = league;
+        SessionWire wire(copy);
+        wire.AddListener(1);
+        Send(wire.host, 1, league::EncodeJoin("gm1", league::kBuildVersion, league::kRulesVersion, packed));
+        wire.host.DrainSaveQueue();
+        const std::vector<int> kinds = Kinds(wire.sent[1]);
+        const auto plain = std::count(kinds.begin(), kinds.end(), 11);
+        const auto pieces = std::count(kinds.begin(), kinds.end(), 20);
+        EXPECT_EQ(plain > 0, !packed);
+        EXPECT_EQ(pieces > 0, packed);
+        // Either way the seat is the same and the base is the franchise as saved.
+        EXPECT_EQ(wire.host.clientClubs.count(1), 1u);
+        if (packed) {
+            const Bytes& first = wire.sent[1][kinds.size() - static_cast<size_t>(pieces)];
+            size_t pos = 5;
+            uint32_t textSize = 0;
+            ASSERT_TRUE(league::GetU32(first.data(), first.size(), pos, textSize));
+            EXPECT_EQ(textSize, SerializeFranchise(copy).size());
+        }
+    }
 }
 
 TEST_F(LeagueHost, BasePiecesGoAsFastAsTheLinkHasRoomAndNoFaster) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/clock.h"
+#include "franchise/online/leagueBaseTransfer.h"
+#include "franchise/online/leagueHostSession.h"
 #include "franchise/online/leagueLogFile.h"
 #include "franchise/online/leagueMessages.h"
 #include "franchise/rosterLookups.h"
@@ -193,6 +196,116 @@ TEST_F(LeagueJoiner, ABaseAnnouncedPastSixtyFourMebibytesIsIgnored) {
     Feed(joiner, small);
     EXPECT_TRUE(joiner.baseReceived.empty());
     EXPECT_EQ(acks, 0);
+}
+
+// The host and a joiner joined by a simulated link, the clock moved by hand:
+// vital messages arrive in order after 60 ms, loose ones after 40 to 80 ms
+// (so pieces may overtake the WELCOME), and every seventh piece datagram is
+// lost.
+struct LossyLeagueLink {
+    struct Datagram {
+        uint32_t due = 0;
+        uint64_t order = 0;
+        bool toHost = false;
+        Bytes bytes;
+    };
+
+    explicit LossyLeagueLink(Franchise& league) : host(&league, 5, false) {
+        norvik::SetActiveClock(&clock);
+        host.connectedClients = [] { return std::vector<int>{1}; };
+        host.linkRoom = [](int, int) { return true; };
+        host.sendTo = [this](int, const Bytes& b) { return Put(false, b, 60), true; };
+        host.sendLoose = [this](int, const Bytes& b) {
+            const uint32_t piece = b[9] | (b[10] << 8) | (b[11] << 16) | (static_cast<uint32_t>(b[12]) << 24);
+            sends[piece]++;
+            if (++pieceDatagrams % 7 == 3) {
+                lost[piece]++;
+                return true;
+            }
+            return Put(false, b, 40 + static_cast<uint32_t>(order * 37 % 41)), true;
+        };
+        joiner.sendHook = [this](const Bytes& b) { return Put(true, b, 60), true; };
+        joiner.sendLooseHook = [this](const Bytes& b) { return Put(true, b, 60), true; };
+    }
+    ~LossyLeagueLink() { norvik::SetActiveClock(nullptr); }
+
+    void Put(bool toHost, const Bytes& bytes, uint32_t delay) {
+        wire.push_back({clock.TicksMs() + delay, order++, toHost, bytes});
+    }
+
+    void Frame() {
+        clock.Advance(16000);
+        std::vector<Datagram> due;
+        for (auto it = wire.begin(); it != wire.end();) {
+            if (it->due <= clock.TicksMs()) {
+                due.push_back(std::move(*it));
+                it = wire.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::sort(due.begin(), due.end(), [](const Datagram& a, const Datagram& b) {
+            return a.due != b.due ? a.due < b.due : a.order < b.order;
+        });
+        for (const Datagram& d : due) {
+            if (d.toHost) host.OnHostChunk(1, d.bytes.data(), static_cast<int>(d.bytes.size()));
+            else joiner.OnChunk(d.bytes.data(), static_cast<int>(d.bytes.size()));
+        }
+        host.DrainSaveQueue();
+        joiner.SendBaseReceipt();
+    }
+
+    norvik::ManualClock clock;
+    league::LeagueHostSession host;
+    league::LeagueJoinerSession joiner;
+    std::vector<Datagram> wire;
+    uint64_t order = 0;
+    int pieceDatagrams = 0;
+    std::map<uint32_t, int> sends;
+    std::map<uint32_t, int> lost;
+};
+
+TEST_F(LeagueJoiner, ThePackedBaseLoadsOverALossyDelayedLinkAndOnlyLostPiecesGoAgain) {
+    LossyLeagueLink link(league);
+    link.joiner.gmName = "gm1";
+    link.joiner.joinPhase = 1;
+    const Bytes join = league::EncodeJoin("gm1");
+    link.Put(true, join, 60);
+    for (int frame = 0; frame < 2000 && !(link.joiner.InStep() && link.host.baseTarget == -1); ++frame) link.Frame();
+
+    ASSERT_TRUE(link.joiner.InStep());
+    EXPECT_EQ(SerializeFranchise(*link.joiner.replica), SerializeFranchise(league));
+    EXPECT_EQ(link.host.baseTarget, -1);
+    EXPECT_TRUE(link.host.lastBase.packed);
+    EXPECT_LT(link.host.lastBase.wireBytes * 2, link.host.lastBase.textBytes);
+    ASSERT_FALSE(link.lost.empty());
+    // Each piece went once more for every time it was lost, and no other went twice.
+    int lostCount = 0;
+    for (const auto& [piece, count] : link.sends) {
+        const auto lost = link.lost.find(piece);
+        EXPECT_EQ(count, 1 + (lost == link.lost.end() ? 0 : lost->second)) << piece;
+        if (lost != link.lost.end()) lostCount += lost->second;
+    }
+    EXPECT_EQ(link.host.lastBase.piecesSentAgain, static_cast<uint32_t>(lostCount));
+    EXPECT_EQ(link.joiner.BaseBytesArrived(), link.joiner.BaseBytesTotal());
+}
+
+TEST_F(LeagueJoiner, PiecesThatOvertakeTheWelcomeWaitForIt) {
+    league::LeagueJoinerSession joiner;
+    joiner.sendHook = [](const Bytes&) { return true; };
+    int receipts = 0;
+    joiner.sendLooseHook = [&receipts](const Bytes& b) { return receipts += b[0] == 21, true; };
+    joiner.joinPhase = 1;
+    league::BaseSender sender(SerializeFranchise(league));
+    for (uint32_t piece = 0; piece < sender.PieceCount(); ++piece) Feed(joiner, sender.PieceMessage(piece));
+    joiner.SendBaseReceipt();
+    // Told the host every piece is in, and kept them, but nothing to resume from yet.
+    EXPECT_GE(receipts, 1);
+    EXPECT_FALSE(joiner.InStep());
+    Feed(joiner, league::EncodeWelcome(4, "TOP_LEAGUE", 1, "c"));
+    ASSERT_TRUE(joiner.InStep());
+    EXPECT_EQ(joiner.nextSeq, 5u);
+    EXPECT_EQ(SerializeFranchise(*joiner.replica), SerializeFranchise(league));
 }
 
 TEST_F(LeagueJoiner, TheDayStateGivesTheDayAndTheVotersThatFit) {

@@ -17,6 +17,7 @@ SessionWire::SessionWire(Franchise& league) : host(&league, 5, false) {
         }
         return true;
     };
+    host.sendLoose = host.sendTo;
     // The in-memory wire delivers at once: its link always has room, unless a test limits it.
     host.linkRoom = [this](int id, int) {
         if (std::find(connected.begin(), connected.end(), id) == connected.end()) return false;
@@ -32,6 +33,7 @@ league::LeagueJoinerSession& SessionWire::AddJoiner(int id) {
         host.OnHostChunk(id, bytes.data(), static_cast<int>(bytes.size()));
         return true;
     };
+    joiner->sendLooseHook = joiner->sendHook;
     league::LeagueJoinerSession& ref = *joiner;
     joiners[id] = std::move(joiner);
     connected.push_back(id);
@@ -51,7 +53,10 @@ void SessionWire::Join(int id, const std::string& name) {
 }
 
 void SessionWire::DrainBases(int rounds) {
-    for (int i = 0; i < rounds && (!host.baseQueue.empty() || host.baseTarget != -1); ++i) host.DrainSaveQueue();
+    for (int i = 0; i < rounds && (!host.baseQueue.empty() || host.baseTarget != -1); ++i) {
+        host.DrainSaveQueue();
+        for (auto& joiner : joiners) joiner.second->SendBaseReceipt();
+    }
 }
 
 std::vector<int> Kinds(const std::vector<Bytes>& messages) {

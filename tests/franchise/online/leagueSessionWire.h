@@ -25,7 +25,8 @@ struct SessionWire {
     // A client id whose messages the test reads from `sent` instead.
     void AddListener(int id);
     void Join(int id, const std::string& name);
-    // Base transfers run until every queue is empty.
+    // Base transfers run until every queue is empty, each joiner's receipts
+    // sent after every round.
     void DrainBases(int rounds = 1000);
 
     league::LeagueHostSession host;

@@ -161,6 +161,43 @@ TEST_F(OnlineLeagueModelTest, TheHostSeesWhomTheVoteWaitsForAndHowLong) {
     EXPECT_EQ(HostWaitLine(*host), "") << "everyone voted";
 }
 
+TEST_F(OnlineLeagueModelTest, TheJoinerSeesHowMuchOfTheLeagueHasArrived) {
+    league::LeagueJoinerSession joiner;
+    joiner.joinPhase = 2;
+    joiner.welcomeTicks = 1000;
+    joiner.sendLooseHook = [](const std::vector<uint8_t>&) { return true; };
+    EXPECT_EQ(JoinerReceivingLine(joiner, 2000), "RECEIVING LEAGUE ...");
+    EXPECT_EQ(JoinerReceivingLine(joiner, 1000 + 30001), "STILL RECEIVING THE LEAGUE ... LEAVE AND REJOIN IF THIS STAYS");
+    // 980 KB of pieces announced (the last one short), 412 KB of them in.
+    const std::string text(5000, 'x');
+    std::vector<uint8_t> piece = {20};
+    const uint32_t packed = 980 * 1024 - 100;
+    league::PutU32(piece, packed);
+    league::PutU32(piece, static_cast<uint32_t>(text.size()));
+    league::PutU32(piece, 0);
+    piece.resize(piece.size() + league::kBasePieceBytes, 'p');
+    const uint32_t in = 412 * 1024 / league::kBasePieceBytes + 1;
+    for (uint32_t i = 0; i < in; ++i) {
+        piece[9] = static_cast<uint8_t>(i & 0xFF);
+        piece[10] = static_cast<uint8_t>(i >> 8);
+        joiner.OnChunk(piece.data(), static_cast<int>(piece.size()));
+    }
+    EXPECT_EQ(JoinerReceivingLine(joiner, 2000), "RECEIVING LEAGUE " + std::to_string(in * league::kBasePieceBytes / 1024) +
+                                                     " / 980 KB");
+    EXPECT_EQ(JoinerReceivingLine(joiner, 1000 + 30001),
+              "STILL RECEIVING THE LEAGUE " + std::to_string(in * league::kBasePieceBytes / 1024) +
+                  " / 980 KB - LEAVE AND REJOIN IF THIS STAYS");
+    // A host of the previous build sends the text itself, and says its size the same way.
+    league::LeagueJoinerSession older;
+    older.sendHook = [](const std::vector<uint8_t>&) { return true; };
+    const std::vector<uint8_t> welcome = league::EncodeWelcome(0, "TOP_LEAGUE", 1, "c");
+    older.OnChunk(welcome.data(), static_cast<int>(welcome.size()));
+    const std::string base(3000, 'b');
+    const std::vector<uint8_t> chunk = league::EncodeBaseChunk(base, 0);
+    older.OnChunk(chunk.data(), static_cast<int>(chunk.size()));
+    EXPECT_EQ(JoinerReceivingLine(older, older.welcomeTicks + 10), "RECEIVING LEAGUE 1 / 3 KB");
+}
+
 TEST_F(OnlineLeagueModelTest, AJoinerWhoVotedIsToldWhatTheLeagueWaitsFor) {
     league::LeagueJoinerSession joiner;
     joiner.gmName = "Mika";
