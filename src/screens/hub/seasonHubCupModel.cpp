@@ -142,7 +142,7 @@ void SeasonHubModel::StartSeasonIntlCup() {
     for (const TeamInfo& club : LoadTeams())
         if (club.League == league) ids.push_back(club.TeamID);
     const std::vector<Roster> rosters = LoadNationalRosters(ids, kNationalRosterSeed);
-    const std::vector<Nationality> ranked = season::RankedViableNations(RosterCupCandidates(rosters));
+    const std::vector<Nationality> ranked = season::RankedViableNations(season::RosterLineCandidates(rosters));
     const int size = FieldSizeFor(static_cast<int>(ranked.size()));
     if (size == 0) {
         flash_ = kTooFewNations;
