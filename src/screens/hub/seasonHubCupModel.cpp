@@ -300,7 +300,8 @@ bool SeasonHubModel::SimOneCupGame() {
     if (!BuildCupRosters(next->home, next->away, cupHomeRoster_, cupAwayRoster_)) return false;
     const bool fights = GameSettings().fighting && !WomensLeague(CupLeagueId());
     const GameStats stats =
-        SimulateGameLines(result, cupHomeRoster_, cupAwayRoster_, seed, LeagueRules{4, 3}, nullptr, nullptr, fights);
+        SimulateGameLines(result, cupHomeRoster_, cupAwayRoster_, seed,
+                          LeagueRules{4, 3, kNationalShotShareCeiling}, nullptr, nullptr, fights);
     RecordCupGameStats(stats, result, season::CupGamesRecorded(cup) - 1);
     cupResults_.push_back(result);
     return true;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,18 @@ TEST_F(HubModelTest, AWomensSingleSeasonCupRatesEveryNationByItsOwnRoster) {
         EXPECT_EQ(rated->second, TeamRatingsForRoster(FromGameRoster(own))) << NationalityCode(nation);
     }
     EXPECT_GT(hub.Cup().ratings.at(Nationality::CAN).scoring, hub.Cup().ratings.at(Nationality::GBR).scoring);
+
+    // Great Britain's one sniper among stand-ins once took a third of her
+    // nation's shots, 13 a game; the busiest regulars of the women's leagues'
+    // own simulated seasons take about a sixth of their club's, 5 to 7 a game.
+    while (!season::CupComplete(hub.Cup())) ASSERT_TRUE(hub.SimOneCupGame());
+    std::map<std::string, int32_t> nationShots;
+    for (const SeasonSkaterLine& l : hub.cupStats().skaters) nationShots[l.club] += l.shots;
+    for (const SeasonSkaterLine& l : hub.cupStats().skaters) {
+        if (l.gamesPlayed < 3) continue;
+        EXPECT_LT(l.shots, nationShots[l.club] / 4) << l.name << " of " << l.club;
+        EXPECT_LE(l.shots, 7 * l.gamesPlayed) << l.name << " of " << l.club;
+    }
 }
 
 TEST_F(HubModelTest, APlayedCupGameBackWithOtherNationsOrLeftEarlyChangesNothing) {
