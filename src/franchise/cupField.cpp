@@ -48,21 +48,25 @@ int64_t BestSum(std::vector<int32_t>& ratings, size_t count) {
 }
 
 // A forward line gives forwards and a pair defencemen, whatever the player's
-// own position; every nation met is remembered with its first roster.
+// own position; every nation met is remembered with its first roster. A
+// stand-in fills his place but adds nothing to the nation's strength, so the
+// nations with players of their own lead the field and those made only of
+// stand-ins follow in the table's order.
 void CollectLinePlaces(const Roster& roster, size_t index, std::vector<IntlCandidate>& out,
                        std::map<Nationality, size_t>& firstRoster) {
-    auto add = [&](IntlCandidate c) {
+    auto add = [&](IntlCandidate c, int32_t id) {
+        if (IsNationalStandIn(id)) c.rating = 0;
         firstRoster.emplace(c.nation, index);
         out.push_back(c);
     };
     for (const auto& line : roster.lines)
         for (const Player& p : line)
-            if (!p.IsEmpty()) add(SkaterCandidate(p, false));
+            if (!p.IsEmpty()) add(SkaterCandidate(p, false), p.id);
     for (const auto& pair : roster.pairs)
         for (const Player& p : pair)
-            if (!p.IsEmpty()) add(SkaterCandidate(p, true));
+            if (!p.IsEmpty()) add(SkaterCandidate(p, true), p.id);
     for (const Goalie& g : roster.goalies)
-        if (!g.IsEmpty()) add(GoalieCandidate(g));
+        if (!g.IsEmpty()) add(GoalieCandidate(g), g.id);
 }
 
 }  // namespace
@@ -142,6 +146,13 @@ std::vector<NationalSquad> SelectField(const std::vector<IntlCandidate>& candida
     if (ranked.size() < static_cast<size_t>(fieldSize)) return field;
     for (int i = 0; i < fieldSize; ++i) field.push_back(SelectSquad(candidates, ranked[static_cast<size_t>(i)]));
     return field;
+}
+
+std::vector<IntlCandidate> RosterLineCandidates(const std::vector<Roster>& rosters) {
+    std::vector<IntlCandidate> candidates;
+    std::map<Nationality, size_t> firstRoster;
+    for (size_t k = 0; k < rosters.size(); ++k) CollectLinePlaces(rosters[k], k, candidates, firstRoster);
+    return candidates;
 }
 
 CatalogCup CatalogCupFieldFromRosters(const std::vector<std::string>& teamIds, const std::vector<Roster>& rosters,

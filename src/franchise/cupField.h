@@ -71,6 +71,11 @@ struct CatalogCup {
     bool operator==(const CatalogCup&) const = default;
 };
 
+// The candidates of national rosters' line places, as the field below
+// counts them: a forward line gives forwards, a pair defencemen, whatever
+// the player's own position; a stand-in (IsNationalStandIn) is rated 0.
+std::vector<IntlCandidate> RosterLineCandidates(const std::vector<Roster>& rosters);
+
 // Candidates come from the line places of each roster (a forward line gives
 // forwards, a pair defencemen, whatever the player's own position). With no
 // picks the strongest nations play; picks must be fieldSize distinct nations,

@@ -155,8 +155,11 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
     }
 
     // The nation's gaps: generated players, weakened so that a nation's own
-    // players always come first.
-    const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), 5000, nullptr);
+    // players always come first. A stand-in plays for the nation whose roster
+    // he fills, whatever nation the generator drew for him: counted for
+    // another, he would leave this one short of a squad and make this roster
+    // that nation's own in the cup.
+    const Roster generated = GenerateRoster(clubId, TeamTemplate(clubId), season::kNationalStandInFirstId, nullptr);
     const std::uint32_t clubHash = gen::Fnv1a32(clubId);
     for (int place = 0; place < kPlaces; ++place) {
         if (place < kRosterSkaters) {
@@ -166,6 +169,7 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
             for (int i = 0; i < SkaterRatings::kCount; ++i) slot.ratings[i] = Clamp(slot.ratings[i] / 2, 20, 62);
             slot.age = FillerAge(clubHash, place, false);
             slot.jersey = jerseys.Assign(slot.jersey);
+            slot.nationality = nation;
         } else {
             Goalie& slot = roster.goalies[static_cast<std::size_t>(place - kRosterSkaters)];
             if (!slot.IsEmpty()) continue;
@@ -175,6 +179,7 @@ Roster RosterSession::LoadInternationalRoster(const std::string& clubId) {
             }
             slot.age = FillerAge(clubHash, place, true);
             slot.jersey = jerseys.Assign(slot.jersey);
+            slot.nationality = nation;
         }
     }
     return roster;

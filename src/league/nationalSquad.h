@@ -19,6 +19,12 @@ struct IntlCandidate {
     std::int32_t rating = 0;  // overall: mean of the 14 (or 5 goalie) ratings, rounded down
 };
 
+// The places of a national roster that the nation's own players leave open
+// hold weakened generated stand-ins, numbered from this id; her own players
+// are numbered from 1.
+inline constexpr std::int32_t kNationalStandInFirstId = 5000;
+inline bool IsNationalStandIn(std::int32_t id) { return id >= kNationalStandInFirstId; }
+
 inline constexpr int kSquadSkaters = 18;
 inline constexpr int kSquadGoalies = 2;
 inline constexpr int kSquadForwards = 12;

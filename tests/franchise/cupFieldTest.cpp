@@ -210,6 +210,33 @@ TEST(CupField, TheStandAloneFieldTakesThePicksInTheUsersOrder) {
     EXPECT_EQ(ranked.squads[9].nation, Nationality::NOR);
 }
 
+TEST(CupField, AStandInFillsHisPlaceButAddsNothingToHisNationsStrength) {
+    // Nations 10 and 11 have no players of their own: their rosters are all
+    // stand-ins, here rated far above everyone else's own players.
+    const std::vector<Nationality> nations = FirstNations(12);
+    std::vector<Roster> rosters = NationalRosters(nations, 2);
+    for (size_t n : {size_t{10}, size_t{11}}) {
+        int32_t id = season::kNationalStandInFirstId + static_cast<int32_t>(100 * n);
+        for (int i = 0; i < kRosterSkaters; ++i) {
+            Player& p = SkaterAtPlace(rosters[n], i);
+            p.id = id++;
+            for (int k = 0; k < SkaterRatings::kCount; ++k) p.ratings[k] = 90;
+        }
+        for (::Goalie& g : rosters[n].goalies) g.id = id++;
+    }
+    const std::vector<Nationality> ranked = season::RankedViableNations(season::RosterLineCandidates(rosters));
+    ASSERT_EQ(ranked.size(), 12u) << "a roster of stand-ins still ices a squad";
+    EXPECT_EQ(ranked[10], nations[10]);
+    EXPECT_EQ(ranked[11], nations[11]);
+    const std::vector<std::string> ids(12, "intl_x");
+    const season::CatalogCup field = season::CatalogCupFieldFromRosters(ids, rosters, 10, {});
+    ASSERT_EQ(field.squads.size(), 10u);
+    for (const season::NationalSquad& squad : field.squads) EXPECT_NE(squad.nation, nations[10]);
+    std::vector<Nationality> picked = FirstNations(7);
+    picked.push_back(nations[11]);
+    EXPECT_EQ(season::CatalogCupFieldFromRosters(ids, rosters, 8, picked).squads.size(), 8u);
+}
+
 TEST(CupField, BadPicksGiveNoFieldAndAShortPickEndsIt) {
     const std::vector<std::string> ids(10, "intl_x");
     std::vector<Roster> rosters = NationalRosters(FirstNations(10), 2);

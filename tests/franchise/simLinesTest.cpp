@@ -297,4 +297,33 @@ TEST(SimLines, PlusMinusCountsTheSkatersOnTheIceButNotOnThePowerPlay) {
     }
 }
 
+TEST(SimLines, ANationalTeamsSniperAmongStandInsTakesNoMoreThanALeaguesBusiestShooter) {
+    // One sniper and seventeen stand-ins rated 20: dealt by their rates
+    // alone she took a third of her side's shots, 10 and more a game.
+    Roster nation = simfixture::FullRoster("nation", 1, 20);
+    Player& sniper = nation.lines[0][0];
+    sniper.ratings.Offense = sniper.ratings.ShotAccuracy = sniper.ratings.ShotPower = 80;
+    const Roster other = simfixture::FullRoster("other", 1000, 60);
+    const LeagueRules national{4, 3, kNationalShotShareCeiling};
+    double hers = 0.0, side = 0.0;
+    for (uint32_t n = 1; n <= 300; ++n) {
+        const GameResult result{"nation", "other", 2, 3, false, 3};
+        const GameStats stats = SimulateGameLines(result, nation, other, n * 7919u, national, nullptr, nullptr, false);
+        for (const PlayerStatLine& l : stats.skaters)
+            if (l.home && l.id == sniper.id) hers += l.shots;
+        side += stats.teamTallies[0][0];
+    }
+    EXPECT_LT(hers / side, 0.2) << "a league's busiest shooter takes about a sixth of his club's shots";
+    EXPECT_GT(hers / side, 0.12) << "and she is still her side's busiest";
+
+    // A side of one level is dealt exactly as without the ceiling.
+    const Roster even = simfixture::FullRoster("nation", 1, 70);
+    for (uint32_t n = 1; n <= 20; ++n) {
+        const GameResult result{"nation", "other", 4, 1, false, 3};
+        ExpectSameBox(SimulateGameLines(result, even, other, n, national, nullptr, nullptr, false),
+                      SimulateGameLines(result, even, other, n, LeagueRules{4, 3}, nullptr, nullptr, false),
+                      static_cast<int>(n));
+    }
+}
+
 }  // namespace

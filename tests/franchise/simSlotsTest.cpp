@@ -68,4 +68,33 @@ TEST(SimSlots, KeptRunningSumsMatchPicksThatSumEachTime) {
     }
 }
 
+TEST(SimSlots, CappedSharesBringTheHeaviestDownToTheirShareOfTheNewSum) {
+    struct Case {
+        std::vector<float> weights;
+        float ceiling;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        // One heavy among nine light: v = 0.2 (v + 9).
+        {{10, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0.2f, {2.25f, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        // Two heavy share one value: v = 0.2 (2 v + 6).
+        {{8, 9, 1, 1, 1, 1, 1, 1}, 0.2f, {2, 2, 1, 1, 1, 1, 1, 1}},
+        // Already within their shares, or no ceiling at all: untouched.
+        {{3, 2, 2, 2, 2, 2}, 0.25f, {3, 2, 2, 2, 2, 2}},
+        {{10, 1, 1}, 0.0f, {10, 1, 1}},
+        {{10, 1, 1}, 1.0f, {10, 1, 1}},
+        // Three places can never each hold at most a fifth: left as they are.
+        {{10, 1, 1}, 0.2f, {10, 1, 1}},
+        // A place that takes nothing stays at nothing.
+        {{10, 0, -1, 1, 1, 1, 1, 1, 1, 1, 1}, 0.2f, {2, 0, -1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> weights = c.weights;
+        SimCapShares(weights, c.ceiling);
+        ASSERT_EQ(weights.size(), c.expected.size());
+        for (size_t i = 0; i < weights.size(); ++i)
+            EXPECT_NEAR(weights[i], c.expected[i], 1e-5f) << "case of " << c.weights.size() << " at " << i;
+    }
+}
+
 }  // namespace

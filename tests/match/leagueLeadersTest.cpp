@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "franchise/leagueRatesFixture.h"
 #include "league/defaultTeams.h"
 #include "league/leagueTable.h"
 #include "league/rosterGenerator.h"
@@ -214,4 +215,29 @@ TEST(LeagueLeaders, WingersTakeFewDrawsAndOnlyRegularTakersQualifyForTheShare) {
         }
     }
     EXPECT_GT(qualifiedCentres, 0);
+}
+
+TEST(LeagueLeaders, EveryLeaguesMadeUpLinesKeepTheRatesOfItsSimulatedGames) {
+    // A women's season of 32 games once read like a men's of 82: 240 shots at
+    // 7 %, 101 hits.
+    for (const std::string& league : LeagueOrder()) {
+        const std::vector<rink::LeagueLeader> rows = rink::BuildLeagueLeaders(league);
+        if (rows.empty()) continue;
+        SeasonStatTable made;
+        for (const rink::LeagueLeader& r : rows) {
+            SeasonSkaterLine& l = made.skaters.emplace_back();
+            l.gamesPlayed = r.gamesPlayed;
+            l.goals = r.goals;
+            l.shots = r.shots;
+            l.hits = r.hits;
+        }
+        const ratesfixture::SkaterRates preview = ratesfixture::RatesOf(made);
+        const ratesfixture::SkaterRates played = ratesfixture::RatesOf(ratesfixture::SimulatedSeason(league, 12));
+        ASSERT_GT(played.regulars, 0) << league;
+        EXPECT_LE(preview.shotsPerGame, played.shotsPerGame) << league;
+        EXPECT_LE(preview.hitsPerGame, 1.1 * played.hitsPerGame) << league;
+        // The made-up lines of the weakest leagues shoot a little worse: their
+        // few goals are cut to whole ones again and again.
+        EXPECT_NEAR(preview.shootingPct, played.shootingPct, 0.4 * played.shootingPct) << league;
+    }
 }

@@ -347,16 +347,23 @@ TEST(SynthSkaterSeason, SeedZeroLineOfAnAverageCentre) {
     EXPECT_EQ(s, expected);
 }
 
-TEST(SynthSkaterSeason, ShortSeasonsAndTheEuropeanLeagueHalveGoalsAndAssists) {
+TEST(SynthSkaterSeason, AShorterSeasonHoldsEveryCountInProportionToItsGames) {
     // Overall 60 is no star anywhere here, so only the season length differs.
     const rink::SynthSeasonLine full = rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, "XYZ", 0, 75);
-    for (const char* league : {"EURO", "COLLEGE_TIER_1"}) {
-        const rink::SynthSeasonLine half = rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, league, 0, 75);
-        EXPECT_EQ(half.goals, full.goals / 2) << league;
-        EXPECT_EQ(half.assists, full.assists / 2) << league;
-        EXPECT_EQ(half.shots, full.shots) << league;
+    ASSERT_EQ(full.gamesPlayed, 82);
+    for (const char* league : {"EURO", "COLLEGE_TIER_1", "WOMEN_TOP_LEAGUE"}) {
+        const rink::SynthSeasonLine part = rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, league, 0, 75);
+        const float share = static_cast<float>(part.gamesPlayed) / 82.0f;
+        const auto kept = [share](int32_t count) { return static_cast<int32_t>(std::lround(count * share)); };
+        EXPECT_EQ(part.goals, kept(full.goals)) << league;
+        EXPECT_EQ(part.assists, kept(full.assists)) << league;
+        EXPECT_EQ(part.shots, kept(full.shots)) << league;
+        EXPECT_EQ(part.hits, kept(full.hits)) << league;
+        EXPECT_EQ(part.faceoffsTaken, kept(full.faceoffsTaken)) << league;
+        EXPECT_FLOAT_EQ(part.timeOnIcePerGame, full.timeOnIcePerGame) << league;
     }
     EXPECT_EQ(rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, "EURO", 0, 75).gamesPlayed, 52);
+    EXPECT_EQ(rink::SynthSkaterSeason(Flat(60), LineupRole::Center, 0, "WOMEN_TOP_LEAGUE", 0, 75).gamesPlayed, 32);
 }
 
 TEST(SynthSkaterSeason, PlacesFaceoffsAndPurity) {

@@ -130,9 +130,10 @@ bool IsUserFixture(const Season& season, const ScheduledGame& fixture) {
 
 }  // namespace
 
-GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& state, const ScheduledGame& fixture,
-                         bool fighting) {
-    const uint32_t seed = FixtureSeed(season.seed, season.nextGame);
+namespace {
+
+GameResult DecideFixtureFrom(Season& season, Franchise* franchise, SeasonDayState& state, const ScheduledGame& fixture,
+                             bool fighting, uint32_t seed) {
     const TeamRatings home = ClubRatingsNow(franchise, fixture.home);
     const TeamRatings away = ClubRatingsNow(franchise, fixture.away);
     const GameResult result = SimulateGame(fixture.home, home, fixture.away, away, seed);
@@ -150,6 +151,13 @@ GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& s
             ArchivedGameOf(stats, result, season.nextGame, GamePhase::Regular, homeRoster, awayRoster));
     if (franchise != nullptr) CreditFixture(*franchise, fixture.home, fixture.away, season.league);
     return result;
+}
+
+}  // namespace
+
+GameResult DecideFixture(Season& season, Franchise* franchise, SeasonDayState& state, const ScheduledGame& fixture,
+                         bool fighting) {
+    return DecideFixtureFrom(season, franchise, state, fixture, fighting, FixtureSeed(season.seed, season.nextGame));
 }
 
 GameResult DecideFixture(Franchise& franchise, SeasonDayState& state, const ScheduledGame& fixture, bool fighting) {
@@ -185,6 +193,28 @@ int DecideUntilUserFixture(Season& season, Franchise* franchise, SeasonDayState&
         const int32_t before = season.nextGame;
         season.Advance(DecideFixture(season, franchise, state, fixture, fighting));
         if (season.nextGame == before) break;
+        ++games;
+    }
+    return games;
+}
+
+int DecideDayAroundUserFixture(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting) {
+    const auto size = static_cast<int32_t>(season.schedule.size());
+    const int32_t user = season.nextGame;
+    if (user < 0 || user >= size || !IsUserFixture(season, season.schedule[static_cast<size_t>(user)])) return 0;
+    const int32_t day = season.schedule[static_cast<size_t>(user)].day;
+    int32_t last = user;
+    while (last + 1 < size && season.schedule[static_cast<size_t>(last + 1)].day == day) ++last;
+    if (last == user) return 0;
+    const auto first = season.schedule.begin() + user;
+    std::rotate(first, first + 1, season.schedule.begin() + last + 1);
+    int games = 0;
+    for (int32_t place = user; place < last; ++place) {
+        const ScheduledGame fixture = season.schedule[static_cast<size_t>(place)];
+        // The place the fixture had before the user's moved behind it.
+        const uint32_t seed = FixtureSeed(season.seed, place + 1);
+        season.Advance(DecideFixtureFrom(season, franchise, state, fixture, fighting, seed));
+        if (season.nextGame == place) break;
         ++games;
     }
     return games;

@@ -91,6 +91,14 @@ int DecideNextDay(Franchise& franchise, SeasonDayState& state, bool fighting);
 // club's or the schedule is played; returns the games decided.
 int DecideUntilUserFixture(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting);
 
+// A user's game left unplayed does not hold up the rest of its day: his
+// fixture at the next game index moves behind the other fixtures of that
+// day, and those are decided and recorded, each from the seed of the place
+// it had, so every one ends as it would have with his game played. The
+// user's fixture is then the next one again. Returns the games decided (0
+// when his was already the day's last, or the next fixture is not his).
+int DecideDayAroundUserFixture(Season& season, Franchise* franchise, SeasonDayState& state, bool fighting);
+
 // The user league's table copied where the roster rules read it (the
 // franchise's world table of its own league).
 void PublishLeagueMinutes(Franchise& franchise, const SeasonDayState& state);

@@ -128,6 +128,7 @@ void SpreadEvents(Side& side, SimLinesScratch& scratch, uint32_t& state) {
     const size_t n = side.slots.size();
     EventWeights(side, 1.0f, kPowerPlayShots, kShortHandedShots,
                  [](const SimSkaterSlot& s) { return s.shotWeight; }, w);
+    SimCapShares(w, side.shotShareCeiling);
     SimDeal(w, side.shots - side.goals, state, scratch.shots);
     const int32_t hitCount = 10 + static_cast<int32_t>(SimDraw(state, 21));
     EventWeights(side, 1.0f, 0.0f, 1.0f, [](const SimSkaterSlot& s) { return s.physicalWeight; }, w);
@@ -265,6 +266,7 @@ void PrepareSide(Side& side, bool home, const Roster& roster, const std::vector<
     else ComputeStreaksInto(roster, formSeed, side.streaks);
     SimBuildSlotsInto(roster, home, rules, side.streaks, side.slots);
     SimChooseUnits(side.slots);
+    side.shotShareCeiling = rules.shotShareCeiling;
 }
 
 void AssignPicks(Side& side) {

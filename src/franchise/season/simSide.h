@@ -41,6 +41,7 @@ struct Side {
     int32_t goals = 0;
     int32_t shots = 0;
     int32_t penalties = 0;  // minors taken
+    float shotShareCeiling = 0.0f;  // LeagueRules'; 0 for none
     int32_t powerPlayGoals = 0;
     float powerPlaySeconds = 0.0f;  // with its opponent one short, each power play cut short by a goal
     int goalieLine = -1;            // the playing goalie's line, -1 for none

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 
 #include "franchise/season/seasonRandom.h"
@@ -212,6 +213,28 @@ void SimBuildSlotsInto(const Roster& roster, bool home, const LeagueRules& rules
     for (int j = 0; j < pairs; ++j)
         for (const Player& p : roster.pairs[static_cast<size_t>(j)])
             if (!p.IsEmpty()) FillDefenceSlot(slots.emplace_back(), p, home, j, defenceTotal, streaks);
+}
+
+void SimCapShares(std::vector<float>& weights, float ceiling) {
+    if (!(ceiling > 0.0f) || !(ceiling < 1.0f)) return;
+    std::vector<float> sorted;
+    for (float w : weights)
+        if (w > 0.0f) sorted.push_back(w);
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    // With the k heaviest capped they share one value v = ceiling x (k v +
+    // the rest): k grows while the next heaviest is still above v.
+    std::vector<float> rest(sorted.size() + 1, 0.0f);
+    for (size_t i = sorted.size(); i-- > 0;) rest[i] = rest[i + 1] + sorted[i];
+    for (size_t k = 1; k < sorted.size(); ++k) {
+        const float left = 1.0f - ceiling * static_cast<float>(k);
+        if (!(left > 0.0f)) return;
+        const float value = ceiling * rest[k] / left;
+        if (!(sorted[k - 1] > value)) return;  // the heaviest is within its share already
+        if (sorted[k] <= value) {
+            for (float& w : weights) w = std::min(w, value);
+            return;
+        }
+    }
 }
 
 int SimLinePickWeighted(std::span<const float> weights, uint32_t& state) { return PickWeighted(weights, state); }

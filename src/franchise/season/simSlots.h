@@ -12,11 +12,26 @@
 #include "franchise/season/formRecords.h"
 #include "league/roster.h"
 
-// What a league dresses: forward lines (1..4 used) and defence pairs (1..3).
+// What a league dresses: forward lines (1..4 used) and defence pairs (1..3);
+// and, above 0, the largest share of his side's shots one skater may take.
+// A league's rosters hold players of one level and need no such bound; a
+// national team of one sniper among stand-ins would hand her a third of its
+// shots.
 struct LeagueRules {
     int32_t forwardLines = 4;
     int32_t defencePairs = 3;
+    float shotShareCeiling = 0.0f;
 };
+
+// The bound national teams play their quick-simulated games with: about the
+// share a league's busiest shooter takes of his club's shots.
+inline constexpr float kNationalShotShareCeiling = 0.14f;
+
+// Lowers the weights above `ceiling` of their sum to that share of the new
+// sum, the others keeping theirs; nothing changes while none is above it or
+// when no weight above it could be brought down (a share of a sum shared by
+// too few).
+void SimCapShares(std::vector<float>& weights, float ceiling);
 
 inline constexpr float kFwdLineShare[4] = {0.30f, 0.27f, 0.23f, 0.20f};
 inline constexpr float kDefPairShare[3] = {0.40f, 0.34f, 0.26f};

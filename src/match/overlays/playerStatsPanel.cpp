@@ -238,11 +238,23 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
         for (std::int32_t* v : {&s.goals, &s.assists, &s.shots}) scale(*v, f1);
         for (std::int32_t* v : {&s.hits, &s.penaltyMinutes, &s.blockedShots, &s.takeaways, &s.giveaways}) scale(*v, f2);
     }
-    // 7. Season length; short seasons and the European league score half as much.
+    // 7. Season length. The counts above are those of a season as long as
+    // the top league's; a shorter season holds fewer of every one of them,
+    // so a line keeps the rates per game (shots, hits, shooting percentage)
+    // that the league's simulated games give, whatever its length.
     s.gamesPlayed = LeagueSeasonGames(league);
-    if (LeagueOf(league).Is(LeagueKind::Euro, false) || s.gamesPlayed <= 39) {
-        s.goals /= 2;
-        s.assists /= 2;
+    const std::int32_t fullSeason = LeagueSeasonGames(LeagueCodeOf(LeagueKind::Top, false));
+    const bool shorter = s.gamesPlayed != fullSeason && fullSeason > 0;
+    const float length = shorter ? static_cast<float>(s.gamesPlayed) / static_cast<float>(fullSeason) : 1.0f;
+    // Rounded, not cut: a count of a few goals cut once more would lose a
+    // good share of them.
+    const auto shorten = [length](std::int32_t& v) {
+        v = static_cast<std::int32_t>(std::lround(static_cast<float>(v) * length));
+    };
+    if (shorter) {
+        for (std::int32_t* v : {&s.goals, &s.assists, &s.shots, &s.penaltyMinutes, &s.hits, &s.blockedShots,
+                                &s.takeaways, &s.giveaways, &s.faceoffsTaken, &s.faceoffsWon})
+            shorten(*v);
     }
     // 8. Hash, archetype, overall, tiers, club term.
     std::uint32_t h = 0x811c9dc5u;
@@ -265,6 +277,7 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
             for (std::int32_t* v : {&s.goals, &s.assists, &s.shots}) scale(*v, g);
         s.plusMinus = T(static_cast<float>(s.plusMinus) * g) + T((g - 1.0f) * 20.0f);
     }
+    if (shorter) shorten(s.plusMinus);
     // 11. Star bonuses.
     const auto d5 = [h](std::uint32_t key) { return static_cast<std::int32_t>(Mix(h ^ key, 12) % 5u + 1u); };
     const auto d8 = [h](std::uint32_t key) { return static_cast<std::int32_t>(Mix(h ^ key, 12) % 8u); };
@@ -294,7 +307,7 @@ SynthSeasonLine SynthSkaterSeason(const SkaterRatings& ratings, LineupRole role,
     // 12. Special situations.
     s.powerPlayGoals = T(static_cast<float>(s.goals) * (0.15f + 0.2f * OA));
     s.powerPlayPoints = s.powerPlayGoals + T(static_cast<float>(s.assists) * (0.1f + 0.2f * PAS));
-    s.shortHandedGoals = T(u * 4.0f * DA * SPD);
+    s.shortHandedGoals = T(u * 4.0f * DA * SPD * length);
     s.shortHandedPoints = 0;
     s.gameWinningGoals = s.goals / 6;
     s.overtimeGoals = s.goals / 20;

@@ -42,24 +42,6 @@ uint32_t CupSeedFor(const std::string& league) {
     return h;
 }
 
-std::vector<season::IntlCandidate> RosterCupCandidates(const std::vector<Roster>& rosters) {
-    std::vector<season::IntlCandidate> out;
-    const auto skater = [&out](const Player& p, bool defence) {
-        if (p.IsEmpty()) return;
-        out.push_back(season::IntlCandidate{p.key, p.nationality, false, defence, SkaterOverall(p.ratings)});
-    };
-    for (const Roster& roster : rosters) {
-        for (const auto& line : roster.lines)
-            for (const Player& p : line) skater(p, false);
-        for (const auto& pair : roster.pairs)
-            for (const Player& p : pair) skater(p, true);
-        for (const Goalie& g : roster.goalies)
-            if (!g.IsEmpty())
-                out.push_back(season::IntlCandidate{g.key, g.nationality, true, false, GoalieOverall(g.ratings)});
-    }
-    return out;
-}
-
 InternationalCupModel::InternationalCupModel(bool women)
     : women_(women), league_(LeagueCodeOf(LeagueKind::National, women)) {}
 
@@ -74,7 +56,7 @@ void InternationalCupModel::Enter() {
 void InternationalCupModel::EnterWith(std::vector<std::string> teamIds, std::vector<Roster> rosters) {
     nationalTeamIds_ = std::move(teamIds);
     nationalRosters_ = std::move(rosters);
-    viableNations_ = season::RankedViableNations(RosterCupCandidates(nationalRosters_));
+    viableNations_ = season::RankedViableNations(season::RosterLineCandidates(nationalRosters_));
     const int32_t viable = static_cast<int32_t>(viableNations_.size());
     if (viable < kSmallField) {
         fieldSize_ = 0;

@@ -41,11 +41,6 @@ struct IntlCupOutcome {
 inline constexpr const char* kCupTooFewNations = "FEWER THAN 8 NATIONS CAN ICE A SQUAD";
 inline constexpr const char* kCupFieldNotDrawn = "THE FIELD COULD NOT BE DRAWN";
 
-// The candidates of national rosters by their places: a forward line gives
-// forwards, a pair defencemen, whatever the player's own position; empty
-// places are skipped.
-std::vector<season::IntlCandidate> RosterCupCandidates(const std::vector<Roster>& rosters);
-
 // The cup's seed: h = h x 131 + each byte of the league code, wrapping at
 // 2^32; it depends on nothing else.
 uint32_t CupSeedFor(const std::string& league);

@@ -142,7 +142,7 @@ void SeasonHubModel::StartSeasonIntlCup() {
     for (const TeamInfo& club : LoadTeams())
         if (club.League == league) ids.push_back(club.TeamID);
     const std::vector<Roster> rosters = LoadNationalRosters(ids, kNationalRosterSeed);
-    const std::vector<Nationality> ranked = season::RankedViableNations(RosterCupCandidates(rosters));
+    const std::vector<Nationality> ranked = season::RankedViableNations(season::RosterLineCandidates(rosters));
     const int size = FieldSizeFor(static_cast<int>(ranked.size()));
     if (size == 0) {
         flash_ = kTooFewNations;
@@ -300,7 +300,8 @@ bool SeasonHubModel::SimOneCupGame() {
     if (!BuildCupRosters(next->home, next->away, cupHomeRoster_, cupAwayRoster_)) return false;
     const bool fights = GameSettings().fighting && !WomensLeague(CupLeagueId());
     const GameStats stats =
-        SimulateGameLines(result, cupHomeRoster_, cupAwayRoster_, seed, LeagueRules{4, 3}, nullptr, nullptr, fights);
+        SimulateGameLines(result, cupHomeRoster_, cupAwayRoster_, seed,
+                          LeagueRules{4, 3, kNationalShotShareCeiling}, nullptr, nullptr, fights);
     RecordCupGameStats(stats, result, season::CupGamesRecorded(cup) - 1);
     cupResults_.push_back(result);
     return true;

@@ -154,6 +154,7 @@ void SeasonHubModel::PlayNextGame() {
     }
     AppendIncomingTradeFlash();
     rinkGameIsPlayoff_ = false;
+    rinkGameIsLeague_ = true;
     rinkGameIndex_ = s.nextGame;
     PushRink(fixture.home, fixture.away, fixture.home == s.playerTeam);
 }

@@ -401,6 +401,8 @@ private:
     // The letters of what a playoff game forced on the user's lineup since `before`.
     void MailPlayoffLineup(const LineupPhoto& before, int32_t day);
     void FoldPlayedLeagueGame();
+    // The rest of the day of a league game left before its end.
+    void DecideDayAroundLeftGame();
     void MergeMatchSlots();
     void FoldPregameSetup();
     bool PlayoffsComplete() const;
@@ -419,6 +421,7 @@ private:
     bool decisionDone_ = false;  // a decision screen or the development report finished
     MatchResult rinkResult_;
     bool rinkGameIsPlayoff_ = false;
+    bool rinkGameIsLeague_ = false;  // a regular-season game of the user's is on the rink
     uint32_t simSeed_ = 1;
     SeasonStatTable playoffStats_;
     SeasonStatTable cupStats_;

@@ -16,6 +16,7 @@
 #include "franchise/season/clubSlotMerge.h"
 #include "franchise/season/injuries.h"
 #include "franchise/season/lineupMail.h"
+#include "franchise/season/seasonDay.h"
 #include "franchise/season/simLines.h"
 #include "franchise/season/teamForm.h"
 #include "history/historyRepository.h"
@@ -251,9 +252,22 @@ void SeasonHubModel::FoldPlayedMatch() {
             FoldPlayedLeagueGame();
         }
         FlushArchive();
+    } else if (rinkGameIsLeague_) {
+        DecideDayAroundLeftGame();
     }
     rinkResult_ = MatchResult{};
     rinkGameIsPlayoff_ = false;
+    rinkGameIsLeague_ = false;
+}
+
+void SeasonHubModel::DecideDayAroundLeftGame() {
+    // The clubs of the day's other games played theirs while the user's was
+    // on: only his waits for him.
+    if (DecideDayAroundUserFixture(*season_, franchise_, day(), run().rules.fighting) == 0) return;
+    PublishLeagueMinutes();
+    AdvanceWorld("", "");
+    FlushArchive();
+    Autosave();
 }
 
 void SeasonHubModel::FoldPlayedPlayoffGame() {

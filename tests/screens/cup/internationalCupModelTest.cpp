@@ -124,6 +124,28 @@ TEST_F(IntlCupModel, TheStrongHockeyNationsOfTheWorldLeadTheFieldBeforeAnyClubWa
         EXPECT_EQ(std::find(top.begin(), top.end(), nation), top.end()) << NationalityCode(nation);
 }
 
+TEST_F(IntlCupModel, TheWomensFieldIsTheStrongHockeyNationsAndSwitzerlandAndJapanCanBePicked) {
+    std::filesystem::create_directories("data/db");
+    LoadRoster("wtl_toronto", 1);  // a women's single season has opened its own club only
+    InternationalCupModel cup(true);
+    cup.Enter();
+    ASSERT_EQ(cup.fieldSize(), 10);
+    const std::vector<Nationality>& ranked = cup.viableNations();
+    const auto offered = [&](Nationality n) { return std::find(ranked.begin(), ranked.end(), n) != ranked.end(); };
+    // A nation short of players of her own is filled with stand-ins who wear
+    // her colours: Switzerland and Japan can be picked.
+    EXPECT_TRUE(offered(Nationality::SUI));
+    EXPECT_TRUE(offered(Nationality::JPN));
+    ASSERT_GE(ranked.size(), 10u);
+    const std::vector<Nationality> top(ranked.begin(), ranked.begin() + 10);
+    for (const Nationality nation : {Nationality::CAN, Nationality::USA, Nationality::SWE, Nationality::FIN,
+                                     Nationality::CZE, Nationality::GER, Nationality::RUS, Nationality::SUI})
+        EXPECT_NE(std::find(top.begin(), top.end(), nation), top.end()) << NationalityCode(nation);
+    for (const Nationality nation : {Nationality::IND, Nationality::CHN, Nationality::MLI, Nationality::ECU,
+                                     Nationality::VIE})
+        EXPECT_EQ(std::find(top.begin(), top.end(), nation), top.end()) << NationalityCode(nation);
+}
+
 TEST_F(IntlCupModel, TogglesKeepTheFieldInOrderAndStartWaitsForAFullOne) {
     InternationalCupModel cup(false);
     Enter(cup, 12);

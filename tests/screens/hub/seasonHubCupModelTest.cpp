@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "franchise/cupField.h"
 #include "franchise/cupNextGame.h"
+#include "franchise/teamRatings.h"
 #include "history/awardsArchive.h"
 #include "history/historyArchive.h"
 #include "league/database.h"
+#include "league/nationality.h"
+#include "league/rosterLoader.h"
 #include "screens/hub/seasonHubFixture.h"
 
 namespace {
@@ -124,6 +129,41 @@ TEST_F(HubModelTest, ASingleSeasonsCupAlternatesItsGroupsAndNoSimulatedGameTies)
     EXPECT_TRUE(hub.Cup().knockoutStarted);
     EXPECT_EQ(hub.Cup().gameSeed, seed + 140020u);
     EXPECT_FALSE(hub.cupStats().skaters.empty());
+}
+
+TEST_F(HubModelTest, AWomensSingleSeasonCupRatesEveryNationByItsOwnRoster) {
+    std::filesystem::create_directories("data/db");
+    std::vector<std::string> clubs;
+    for (const TeamInfo& t : DefaultTeams())
+        if (t.League == "WOMEN_TOP_LEAGUE") clubs.push_back(t.TeamID);
+    SeasonHubModel hub(hubtest::SeasonOf(clubs, 6, "WOMEN_TOP_LEAGUE"));
+    hubtest::Choose(hub, Item::StartIntlCup);
+    ASSERT_EQ(hub.Cup().squads.size(), 10u);
+    std::vector<Nationality> field;
+    for (const season::NationalSquad& squad : hub.Cup().squads) field.push_back(squad.nation);
+    EXPECT_NE(std::find(field.begin(), field.end(), Nationality::SUI), field.end());
+    EXPECT_EQ(std::find(field.begin(), field.end(), Nationality::IND), field.end());
+    // Stand-ins of another nation's roster once made that roster Canada's
+    // (or Sweden's...) in the quick simulation of her games.
+    for (const Nationality nation : field) {
+        const Roster own = LoadRoster(season::IntlTeamIdFor("WOMEN_INTL", NationalityCode(nation)), 1);
+        const auto rated = hub.Cup().ratings.find(nation);
+        ASSERT_NE(rated, hub.Cup().ratings.end()) << NationalityCode(nation);
+        EXPECT_EQ(rated->second, TeamRatingsForRoster(FromGameRoster(own))) << NationalityCode(nation);
+    }
+    EXPECT_GT(hub.Cup().ratings.at(Nationality::CAN).scoring, hub.Cup().ratings.at(Nationality::GBR).scoring);
+
+    // Great Britain's one sniper among stand-ins once took a third of her
+    // nation's shots, 13 a game; the busiest regulars of the women's leagues'
+    // own simulated seasons take about a sixth of their club's, 5 to 7 a game.
+    while (!season::CupComplete(hub.Cup())) ASSERT_TRUE(hub.SimOneCupGame());
+    std::map<std::string, int32_t> nationShots;
+    for (const SeasonSkaterLine& l : hub.cupStats().skaters) nationShots[l.club] += l.shots;
+    for (const SeasonSkaterLine& l : hub.cupStats().skaters) {
+        if (l.gamesPlayed < 3) continue;
+        EXPECT_LT(l.shots, nationShots[l.club] / 4) << l.name << " of " << l.club;
+        EXPECT_LE(l.shots, 7 * l.gamesPlayed) << l.name << " of " << l.club;
+    }
 }
 
 TEST_F(HubModelTest, APlayedCupGameBackWithOtherNationsOrLeftEarlyChangesNothing) {

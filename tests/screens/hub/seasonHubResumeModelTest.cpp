@@ -4,6 +4,7 @@
 // device bindings, and the pre-game setup's choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,66 @@ TEST_F(HubModelTest, APlayedLeagueGameIsRecordedOnlyWhenItIsTheNextFixture) {
     hub.rinkResult() = MatchResult{};
     hub.Resume();
     EXPECT_EQ(hub.season().nextGame, next);
+}
+
+// A day of four games with the user's second: one before it, two after it.
+Season UsersGameInTheMiddleOfItsDay() {
+    const std::vector<std::string> c = hubtest::TopClubs(8);
+    Season season = StartSeason("TOP_LEAGUE", c[0], c, 6, hubtest::kSeed, hubtest::kYear, 0);
+    season.schedule = {{0, c[1], c[2]}, {0, c[0], c[3]}, {0, c[4], c[5]}, {0, c[6], c[7]},
+                       {1, c[3], c[0]}, {1, c[2], c[4]}};
+    return season;
+}
+
+const SeasonSkaterLine* LineOf(const SeasonStatTable& table, const SeasonSkaterLine& wanted) {
+    for (const SeasonSkaterLine& l : table.skaters)
+        if (l.club == wanted.club && l.name == wanted.name && l.number == wanted.number) return &l;
+    return nullptr;
+}
+
+TEST_F(HubModelTest, AGameLeftEarlyLeavesTheRestOfItsDayAsItWouldHaveBeen) {
+    const Season season = UsersGameInTheMiddleOfItsDay();
+    const ScheduledGame mine = season.schedule[1];
+    // What the day is when nobody leaves a game: every fixture from the seed of its place.
+    SeasonHubModel whole(season);
+    whole.SimOneDay();
+    ASSERT_EQ(whole.season().nextGame, 4);
+
+    SeasonHubModel hub(season);
+    hub.PlayNextGame();
+    ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Match);
+    hub.Resume();  // left from the pause menu: no result
+    const Season& left = hub.season();
+    ASSERT_EQ(left.nextGame, 3) << "every other game of the day is decided";
+    EXPECT_EQ(left.schedule[3].home, mine.home) << "the user's game waits, last of its day";
+    EXPECT_EQ(left.schedule[3].away, mine.away);
+    EXPECT_EQ(left.LastCompletedDay(), -1);
+    for (int32_t i = 0; i < left.nextGame; ++i) {
+        const GameResult& got = left.results[static_cast<size_t>(i)];
+        const auto same = std::find_if(whole.season().results.begin(), whole.season().results.end(),
+                                       [&](const GameResult& r) { return r.home == got.home && r.away == got.away; });
+        ASSERT_NE(same, whole.season().results.end()) << got.home;
+        EXPECT_EQ(got.homeGoals, same->homeGoals) << got.home;
+        EXPECT_EQ(got.awayGoals, same->awayGoals) << got.home;
+    }
+    for (const SeasonSkaterLine& l : hub.seasonStats().skaters) {
+        const SeasonSkaterLine* before = LineOf(whole.seasonStats(), l);
+        ASSERT_NE(before, nullptr) << l.name;
+        EXPECT_EQ(l, *before) << l.name;
+    }
+    EXPECT_TRUE(hub.savePending());
+
+    // Left again, nothing more is decided; played, it closes the day.
+    hub.PlayNextGame();
+    hub.TakeOutcome();
+    hub.Resume();
+    EXPECT_EQ(hub.season().nextGame, 3);
+    hub.PlayNextGame();
+    hub.TakeOutcome();
+    hub.rinkResult() = Played(mine.home, mine.away, 2, 3);
+    hub.Resume();
+    EXPECT_EQ(hub.season().nextGame, 4);
+    EXPECT_EQ(hub.season().LastCompletedDay(), 0);
 }
 
 TEST_F(HubModelTest, APlayedPlayoffGameIsCreditedByWhoWasAtHomeInTheSeries) {

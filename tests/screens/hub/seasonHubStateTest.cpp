@@ -188,7 +188,6 @@ TEST_F(HubScreen, ThePlayedGameAndTheSettingsPageOpenOverTheHubAndHandBackToIt) 
     Press(hub, {SDLK_RETURN});
     while (machine_.top() != hub) machine_.popState();
     ASSERT_TRUE(hub->model().Cup().squads.empty()) << hub->model().flash();
-    const bool userFirstDay = season.NextPlayerFixture()->day == season.schedule.front().day;
     hub->model().SetCursor(0);
     hub->processInput();
     if (hub->model().items()[static_cast<size_t>(hub->model().cursor())] != SeasonHubItem::PlayNextGame) {
@@ -201,7 +200,15 @@ TEST_F(HubScreen, ThePlayedGameAndTheSettingsPageOpenOverTheHubAndHandBackToIt) 
     machine_.popState();
     EXPECT_EQ(machine_.top(), hub);
     EXPECT_FALSE(hub->model().rinkResult().played) << "left before its end: nothing recorded";
-    EXPECT_EQ(hub->model().season().results.empty(), userFirstDay);
+    // The user's game is next again, the last of its day: the day's other games are decided.
+    const Season& after = hub->model().season();
+    ASSERT_LT(after.nextGame, static_cast<int32_t>(after.schedule.size()));
+    const ScheduledGame& next = after.schedule[static_cast<size_t>(after.nextGame)];
+    EXPECT_TRUE(next.home == after.playerTeam || next.away == after.playerTeam);
+    EXPECT_EQ(next.day, season.NextPlayerFixture()->day);
+    const bool lastOfDay = static_cast<size_t>(after.nextGame) + 1 == after.schedule.size() ||
+                           after.schedule[static_cast<size_t>(after.nextGame) + 1].day != next.day;
+    EXPECT_TRUE(lastOfDay);
 
     hub->model().SetCursor(static_cast<int>(hub->model().items().size()) - 2);
     ASSERT_EQ(hub->model().items()[static_cast<size_t>(hub->model().cursor())], SeasonHubItem::Settings);
