@@ -144,6 +144,16 @@ TEST_P(PregameBoardDraw, DrawsTitleMatchupPanelsLegendAndFooter) {
     EXPECT_LT(dim.r, 30);
 }
 
+TEST_P(PregameBoardDraw, WithoutAFormMarkTheLegendLeavesOutTheStreakKey) {
+    boards_[1].rows[3].streak = 0;
+    for (ui::PregameRow& row : boards_[1].rows) row.groupHot = false;
+    ui::DrawPregameBoard(Env(), Layout(), boards_, text_);
+    EXPECT_EQ(Find("= HOT STREAK (LAST 10 GAMES)"), nullptr);
+    EXPECT_EQ(Find("= COLD STREAK"), nullptr);
+    EXPECT_TRUE(Find("L10 = POINTS IN LAST 10 GAMES (GOALIES: SV%)") != nullptr ||
+                Find("L10 = LAST 10 GAMES") != nullptr || Find("L10 = LAST 10") != nullptr);
+}
+
 TEST_P(PregameBoardDraw, NoteShowsTwoLinesAtMostAndLongNamesAreCut) {
     const ui::PregameBoardLayout layout = Layout();
     ASSERT_GT(layout.noteHeight, 0);

@@ -178,6 +178,12 @@ PregameBoard PregameBoardFor(const PregameInputs& in) {
     return board;
 }
 
+bool PregameShowsForm(const PregameBoard& board) {
+    return std::any_of(board.rows.begin(), board.rows.end(), [](const PregameRow& row) {
+        return !row.empty && (row.streak != 0 || row.groupHot);
+    });
+}
+
 PregameCells PregameCellsFor(const PregameRow& row, bool season) {
     PregameCells cells;
     if (row.empty) return cells;

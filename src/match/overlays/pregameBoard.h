@@ -91,6 +91,10 @@ using PregameCells = std::array<std::string, 6>;
 
 PregameBoard PregameBoardFor(const PregameInputs& inputs);
 
+// Some row of the board carries a form mark (a streak or a hot line), so its
+// legend has marks to explain.
+bool PregameShowsForm(const PregameBoard& board);
+
 // season false: the ratings columns (overall, archetype or "G", then "-");
 // true: the season columns of a skater or a goalie.
 PregameCells PregameCellsFor(const PregameRow& row, bool season);
