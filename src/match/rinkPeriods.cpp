@@ -15,6 +15,7 @@
 #include "match/officiating/matchInjuries.h"
 #include "match/officiating/rinkFaceoff.h"
 #include "match/overlays/playtestTally.h"
+#include "match/overlays/statusBanners.h"
 #include "match/rinkModelGoalies.h"
 #include "match/rinkUpdateModes.h"
 #include "match/skating.h"
@@ -83,6 +84,7 @@ void EnterGameOver(RinkModel& match) {
     match.world.clock.skatingOff = false;
     match.postGame.on = true;
     match.postGame.holdTimer = 10.0f;
+    rink::EndPeriodBanners(match.banners);
     if (match.setup.debug && match.setup.practiceDrill == 0 && !match.pause.screenHold.replayShown)
         rink::WritePlaytestSummary(match);
     if (match.lan.netRole != RinkModel::NetRole::Client) {

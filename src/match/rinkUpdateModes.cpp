@@ -41,6 +41,10 @@ void AdvancePose(PostGameState& postGame, float dt) {
 namespace rink {
 
 void TickCelebration(RinkModel& match, float dt) {
+    // Once its time has run the cheering is over: a match that waits for the
+    // person's press to play on holds its picture still, the scorer in his
+    // pose and his team-mates gliding to a stop, rather than dancing on.
+    const bool cheering = match.celebration.celebrationTimer > 0.0f;
     if (match.celebration.celebrationTimer > 0.0f) match.celebration.celebrationTimer -= dt;
     if (dt > 0.0f) {
         const float w = static_cast<float>(match.setup.screenWidth);
@@ -61,9 +65,15 @@ void TickCelebration(RinkModel& match, float dt) {
             }
         }
     }
-    AdvancePose(match.postGame, dt);
+    if (cheering) AdvancePose(match.postGame, dt);
 
-    if (match.celebration.scorerIndex >= 0 && match.celebration.scorerIndex <= 4) {
+    const bool ring = match.celebration.scorerIndex >= 0 && match.celebration.scorerIndex <= 4;
+    if (ring && !cheering) {
+        OnIceSkater* team = SkatersOf(match.world, match.celebration.scorerSide);
+        for (int i = 0; i < 5; ++i)
+            if (i != match.celebration.scorerIndex && !IsBoxed(match, match.celebration.scorerSide, i))
+                rink::StepSkater(match, team[i], glm::vec2(0.0f), dt, 0.5f);
+    } else if (ring) {
         // Teammates gather in a ring 40 units around the scorer, each taking
         // the ring place that keeps their order around him.
         OnIceSkater* team = SkatersOf(match.world, match.celebration.scorerSide);

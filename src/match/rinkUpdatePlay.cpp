@@ -29,6 +29,7 @@
 #include "match/puckUpdate.h"
 #include "match/rinkPeriods.h"
 #include "match/lanEvents.h"
+#include "match/overlays/statusBanners.h"
 
 namespace rink {
 namespace {
@@ -244,7 +245,10 @@ void StepClock(RinkModel& match, float dt) {
     // A goalie change still waiting when play stops for the period is made
     // at the horn: its wait runs down only in play, and while it waits it
     // holds every key, the menu's between periods and after the game too.
-    if (match.world.clock.skatingOff || match.world.clock.gameOver) rink::FinishGoalieSubstitution(match);
+    if (match.world.clock.skatingOff || match.world.clock.gameOver) {
+        rink::FinishGoalieSubstitution(match);
+        rink::EndPeriodBanners(match.banners);
+    }
     if (match.world.clock.gameOver) EnterGameOver(match);
 }
 

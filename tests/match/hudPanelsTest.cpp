@@ -41,7 +41,7 @@ TEST(HudPanels, LineChipSaysTheUnitOnTheIceAndAPersonsChange) {
     const Case cases[] = {
         {"even strength", make(1, 0, -1, 0, 0, -1, 0, false, false), {"L2  D1", Tone::Plain}},
         {"computer side hides requests", make(0, 2, 3, 0, 0, -1, 0, true, false), {"L1  D3", Tone::Plain}},
-        {"requested", make(0, 1, 2, 0, 0, -1, 0, false, true), {"L1 > L3", Tone::Requested}},
+        {"requested", make(0, 1, 2, 0, 0, -1, 0, false, true), {"L1  D2 > L3", Tone::Requested}},
         {"requested line already on", make(2, 1, 2, 0, 0, -1, 0, false, true), {"L3  D2", Tone::Plain}},
         {"changing", make(3, 2, -1, 0, 0, -1, 0, true, true), {"L4  D3  CHANGE", Tone::Changing}},
         {"power play, long minor", make(0, 0, -1, 0, 1, -1, 90.0f, false, true), {"PP1", Tone::Plain}},
@@ -50,6 +50,39 @@ TEST(HudPanels, LineChipSaysTheUnitOnTheIceAndAPersonsChange) {
         {"odd unit value", make(0, 0, -1, 1, 0, 7, 100.0f, false, false), {"PK1", Tone::Plain}},
     };
     for (const Case& c : cases) EXPECT_EQ(hud::LineChipText(c.in), c.want) << c.what;
+}
+
+TEST(HudPanels, LineChipNamesTheUnitsOnTheIceAndWhatTheChangeBrings) {
+    struct Case {
+        const char* what;
+        std::uint32_t lines, pairs;
+        int requested;
+        bool changing, human;
+        ToneText want;
+    };
+    // The rotation has moved on to the fourth line and third pair.
+    const Case cases[] = {
+        {"a mix left by a special unit", 0b0011, 0b001, -1, false, true, {"L1/L2  D1", Tone::Plain}},
+        {"the mix while the change to the rotation's line runs", 0b0011, 0b001, -1, true, true,
+         {"L1/L2  D1 > L4  CHANGE", Tone::Changing}},
+        {"a computer side names only the ice", 0b0011, 0b001, -1, true, false, {"L1/L2  D1", Tone::Plain}},
+        {"a line asked for", 0b0100, 0b010, 0, false, true, {"L3  D2 > L1", Tone::Requested}},
+        {"the line asked for is the one on the ice", 0b0001, 0b010, 0, false, true, {"L1  D2", Tone::Plain}},
+        {"the change is through: the rotation's units on the ice", 0b1000, 0b100, -1, true, true,
+         {"L4  D3  CHANGE", Tone::Changing}},
+        {"mixed pairs", 0b1000, 0b101, -1, false, false, {"L4  D1/D3", Tone::Plain}},
+    };
+    for (const Case& c : cases) {
+        hud::LineChipInput in;
+        in.forwardLine = 3;
+        in.defencePair = 2;
+        in.linesOnIce = c.lines;
+        in.pairsOnIce = c.pairs;
+        in.requestedLine = c.requested;
+        in.changing = c.changing;
+        in.human = c.human;
+        EXPECT_EQ(hud::LineChipText(in), c.want) << c.what;
+    }
 }
 
 TEST(HudPanels, PenaltyClockRoundsUpToWholeSeconds) {

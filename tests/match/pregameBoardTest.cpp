@@ -114,6 +114,15 @@ TEST(PregameBoard, OverallArchetypeAndStarTiersUseStrictThresholds) {
     EXPECT_EQ(board.rows[1].archetype, "2WF");
 }
 
+// Season lines of the given players and goalies, each with recent games.
+SeasonTeamLines LinesWithRecentGames(const std::vector<Player>& skaters, const std::vector<Goalie>& goalies) {
+    SeasonTeamLines lines;
+    lines.valid = true;
+    for (const Player& p : skaters) lines.skaters.push_back(SkaterLine(p, 8, 3, 4, 2, {{1, 1}, {2, 0}, {0, -1}}));
+    for (const Goalie& g : goalies) lines.goalies.push_back(GoalieLine(g, 5, 140, 150, 10, 300.0f, {{28, 30}, {30, 31}}));
+    return lines;
+}
+
 TEST(PregameBoard, StreaksByPlayerIdAndHotGroupMarksTheWholeLine) {
     const Roster roster = simfixture::FullRoster("carolina", 1);
     RosterStreaks streaks;
@@ -121,8 +130,11 @@ TEST(PregameBoard, StreaksByPlayerIdAndHotGroupMarksTheWholeLine) {
     streaks.players.push_back(PlayerForm{roster.pairs[1][0].id, FormLine{-3}});
     streaks.players.push_back(PlayerForm{roster.goalies[1].id, FormLine{-1}});
     streaks.hotGroup = {roster.lines[2][1].id, -1};
+    const SeasonTeamLines lines =
+        LinesWithRecentGames({roster.lines[0][0], roster.lines[2][1], roster.pairs[1][0]}, {roster.goalies[1]});
     ui::PregameInputs in = Inputs(roster);
     in.streaks = &streaks;
+    in.seasonStats = &lines;
     in.starterGoalie = 1;
     const ui::PregameBoard board = ui::PregameBoardFor(in);
     EXPECT_EQ(board.rows[7].streak, 2);
@@ -135,6 +147,45 @@ TEST(PregameBoard, StreaksByPlayerIdAndHotGroupMarksTheWholeLine) {
     for (int i : {0, 3, 9, 12, 14}) EXPECT_FALSE(board.rows[i].groupHot) << i;
     EXPECT_FALSE(board.rows[18].starter);
     EXPECT_TRUE(board.rows[19].starter);
+}
+
+TEST(PregameBoard, FormMarksStandOnlyBesideTheLastGamesTheyComeFrom) {
+    const Roster roster = simfixture::FullRoster("carolina", 1);
+    // Form for a hot and a cold skater, a cold goalie and the hottest line,
+    // as a game without a season makes it up.
+    RosterStreaks streaks;
+    streaks.players.push_back(PlayerForm{roster.lines[0][0].id, FormLine{3}});
+    streaks.players.push_back(PlayerForm{roster.pairs[0][1].id, FormLine{-2}});
+    streaks.players.push_back(PlayerForm{roster.goalies[0].id, FormLine{-1}});
+    streaks.hotGroup = {roster.lines[0][0].id};
+    const auto marked = [](const ui::PregameBoard& board) {
+        std::vector<int> rows;
+        for (size_t i = 0; i < board.rows.size(); ++i)
+            if (board.rows[i].streak != 0 || board.rows[i].inHotGroup || board.rows[i].groupHot)
+                rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+
+    // Without a season the last-ten column reads "-" for everyone, and no mark stands.
+    ui::PregameInputs in = Inputs(roster);
+    in.streaks = &streaks;
+    const ui::PregameBoard ratings = ui::PregameBoardFor(in);
+    for (const ui::PregameRow& row : ratings.rows) EXPECT_EQ(ui::PregameCellsFor(row, false)[5], "-") << row.name;
+    EXPECT_TRUE(marked(ratings).empty());
+
+    // With a season the marks stand where the column shows the games: the
+    // left wing and the goalie have recent games; the defenceman's line has none.
+    SeasonTeamLines lines = LinesWithRecentGames({roster.lines[0][0]}, {roster.goalies[0]});
+    lines.skaters.push_back(SkaterLine(roster.pairs[0][1], 0, 0, 0, 0));
+    in.seasonStats = &lines;
+    const ui::PregameBoard season = ui::PregameBoardFor(in);
+    EXPECT_EQ(marked(season), (std::vector<int>{0, 1, 2, 18}));
+    EXPECT_EQ(season.rows[0].streak, 3);
+    EXPECT_EQ(ui::PregameCellsFor(season.rows[0], true)[5], "3");
+    EXPECT_EQ(season.rows[18].streak, -1);
+    EXPECT_EQ(ui::PregameCellsFor(season.rows[18], true)[5], ".951");
+    EXPECT_EQ(season.rows[13].streak, 0);
+    EXPECT_EQ(ui::PregameCellsFor(season.rows[13], true)[5], "-");
 }
 
 TEST(PregameBoard, SeasonLinesMatchByJerseyAndNameAndTakeTheLastTenGames) {

@@ -43,18 +43,18 @@ protected:
         Roster home = simfixture::FullRoster("carolina", 1);
         home.lines[0][0].name = "ALEXANDER OVERLONGSURNAMEWITHOUTEND";
         home.lines[0][1].hand = 'R';
-        streaks_.players.push_back(PlayerForm{home.lines[1][0].id, FormLine{2}});
-        streaks_.hotGroup = {home.lines[1][0].id};
         for (int side = 0; side < 2; ++side) {
             ui::PregameInputs in;
             in.roster = side == 1 ? home : away;
-            in.streaks = side == 1 ? &streaks_ : nullptr;
             in.starLow = 55;
             in.starHigh = 65;
             in.starterGoalie = 1;
             in.record = side == 1 ? TeamRecordFacts{2, 1, 1, "WWLT"} : TeamRecordFacts{};
             boards_[side] = ui::PregameBoardFor(in);
         }
+        // The home club's second line arrives hot, its left wing the hottest.
+        boards_[1].rows[3].streak = 2;
+        for (int i = 3; i < 6; ++i) boards_[1].rows[static_cast<std::size_t>(i)].groupHot = true;
         text_.awayName = "FLORIDA";
         text_.homeName = "CAROLINA";
         text_.awayAbbr = "FLA";
@@ -101,7 +101,6 @@ protected:
     }
 
     int width_ = 0, height_ = 0;
-    RosterStreaks streaks_;
     std::array<ui::PregameBoard, 2> boards_;
     ui::PregameText text_;
     std::vector<Drawn> drawn_;
@@ -143,6 +142,16 @@ TEST_P(PregameBoardDraw, DrawsTitleMatchupPanelsLegendAndFooter) {
     // The screen is dimmed outside the panels.
     const SDL_Color dim = At(2, height_ / 2);
     EXPECT_LT(dim.r, 30);
+}
+
+TEST_P(PregameBoardDraw, WithoutAFormMarkTheLegendLeavesOutTheStreakKey) {
+    boards_[1].rows[3].streak = 0;
+    for (ui::PregameRow& row : boards_[1].rows) row.groupHot = false;
+    ui::DrawPregameBoard(Env(), Layout(), boards_, text_);
+    EXPECT_EQ(Find("= HOT STREAK (LAST 10 GAMES)"), nullptr);
+    EXPECT_EQ(Find("= COLD STREAK"), nullptr);
+    EXPECT_TRUE(Find("L10 = POINTS IN LAST 10 GAMES (GOALIES: SV%)") != nullptr ||
+                Find("L10 = LAST 10 GAMES") != nullptr || Find("L10 = LAST 10") != nullptr);
 }
 
 TEST_P(PregameBoardDraw, NoteShowsTwoLinesAtMostAndLongNamesAreCut) {

@@ -15,6 +15,23 @@ hud::LineChipInput LineChipOf(const RinkModel& m, bool side) {
     hud::LineChipInput in;
     in.forwardLine = fwd.current;
     in.defencePair = def.current;
+    // Who is on the ice, by the lines and pairs that hold each skater out
+    // there; a skater in the box plays for no unit.
+    const Roster& roster = rink::RosterOf(m.setup, side);
+    const OnIceSkater* team = rink::SkatersOf(m.world, side);
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::int32_t id = team[slot].playerId;
+        if (id < 0 || rink::IsBoxed(m, side, slot)) continue;
+        if (slot < 3) {
+            for (int k = 0; k < kForwardLines; ++k)
+                for (const Player& p : roster.lines[static_cast<std::size_t>(k)])
+                    if (p.id == id) in.linesOnIce |= 1u << k;
+        } else {
+            for (int k = 0; k < kDefencePairs; ++k)
+                for (const Player& p : roster.pairs[static_cast<std::size_t>(k)])
+                    if (p.id == id) in.pairsOnIce |= 1u << k;
+        }
+    }
     in.requestedLine = fwd.requested;
     in.ownMinors = rink::ServedMinorCount(m.world, side);
     in.otherMinors = rink::ServedMinorCount(m.world, !side);

@@ -13,6 +13,19 @@ namespace {
 
 std::string Unit(const char* prefix, std::int32_t index) { return prefix + std::to_string(static_cast<long long>(index) + 1); }
 
+// "L1", or "L1/L2" for several units; empty for none.
+std::string Units(const char* prefix, std::uint32_t mask) {
+    std::string out;
+    for (std::int32_t k = 0; k < 32; ++k) {
+        if ((mask >> k & 1u) == 0) continue;
+        out += (out.empty() ? "" : "/") + Unit(prefix, k);
+    }
+    return out;
+}
+
+// The unit's bit; none for an index outside the mask.
+std::uint32_t Bit(std::int32_t index) { return index >= 0 && index < 32 ? 1u << index : 0u; }
+
 std::string StarMarks(std::int32_t tier) { return tier >= 2 ? "**" : (tier == 1 ? "*" : ""); }
 
 // Position, short name, star marks and the person's mark.
@@ -48,10 +61,16 @@ ToneText LineChipText(const LineChipInput& in) {
             in.specialUnit == 0 || in.specialUnit == 1 ? in.specialUnit : (in.shortestPenalty > 60.0f ? 0 : 1);
         return {Unit(powerPlay ? "PP" : "PK", unit), Tone::Plain};
     }
-    ToneText out{Unit("L", in.forwardLine) + "  " + Unit("D", in.defencePair), Tone::Plain};
+    const std::uint32_t lines = in.linesOnIce != 0 ? in.linesOnIce : Bit(in.forwardLine);
+    const std::uint32_t pairs = in.pairsOnIce != 0 ? in.pairsOnIce : Bit(in.defencePair);
+    const std::string forwards = lines != 0 ? Units("L", lines) : Unit("L", in.forwardLine);
+    ToneText out{forwards + "  " + (pairs != 0 ? Units("D", pairs) : Unit("D", in.defencePair)), Tone::Plain};
     if (!in.human) return out;
-    if (in.requestedLine >= 0 && in.requestedLine != in.forwardLine) {
-        out.text = Unit("L", in.forwardLine) + " > " + Unit("L", in.requestedLine);
+    // What the next change sends out: the line asked for, else the
+    // rotation's while the change to it is under way.
+    const std::int32_t next = in.requestedLine >= 0 ? in.requestedLine : (in.changing ? in.forwardLine : -1);
+    if (next >= 0 && Bit(next) != lines) {
+        out.text += " > " + Unit("L", next);
         out.tone = Tone::Requested;
     }
     if (in.changing) {

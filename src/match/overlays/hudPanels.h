@@ -41,8 +41,13 @@ struct ToneText {
 
 // --- Line chip ---
 struct LineChipInput {
-    std::int32_t forwardLine = 0;     // on the ice, from 0
-    std::int32_t defencePair = 0;     // on the ice, from 0
+    std::int32_t forwardLine = 0;     // the rotation's line, from 0: what a change sends out
+    std::int32_t defencePair = 0;     // the rotation's pair, from 0
+    // Bit k: a forward of line k (a defenceman of pair k) plays on the ice.
+    // A unit leaves the rotation's one on the ice until its change is made,
+    // and a special unit mixes lines; 0 when nobody on the ice is known.
+    std::uint32_t linesOnIce = 0;
+    std::uint32_t pairsOnIce = 0;
     std::int32_t requestedLine = -1;  // forward line asked for at the next change, -1 none
     std::int32_t ownMinors = 0;       // minors this side serves
     std::int32_t otherMinors = 0;     // minors the other side serves
@@ -51,10 +56,14 @@ struct LineChipInput {
     bool changing = false;            // a line change is under way
     bool human = false;               // a person plays this side
 };
-// "L2  D1" at even strength, "PP1" / "PK2" for a special unit (the unit the
+// "L2  D1" at even strength: the lines and pairs of the skaters on the ice
+// ("L1/L2  D1" when a change left them mixed), the rotation's own while
+// nobody on the ice is known. "PP1" / "PK2" for a special unit (the unit the
 // lineup sends: the chosen one, else the first while the shortest minor has
-// more than a minute left). For a side a person plays, a line asked for shows
-// as "L2 > L3" and a change under way adds "  CHANGE".
+// more than a minute left). For a side a person plays, the line the next
+// change sends out follows a ">" when it is not the one on the ice (a line
+// asked for, or the rotation's while a change is under way: "L1/L2  D1 > L4"),
+// and a change under way adds "  CHANGE".
 ToneText LineChipText(const LineChipInput& in);
 
 // --- Penalty chip ---

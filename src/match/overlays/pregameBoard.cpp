@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "league/starTiers.h"
 #include "franchise/season/streaks.h"
@@ -113,6 +114,15 @@ PregameRow GoalieRow(const Goalie& g, int index, const PregameInputs& in) {
     return row;
 }
 
+// A form mark tells how a player's last games went, so it stands only where
+// the last-ten column shows those games: a form made up for a game without
+// a season (or a player without recent games) plays, but is not shown.
+void KeepFormOfShownGames(PregameRow& row) {
+    if (row.hasSeason && row.recentGames >= 1) return;
+    row.streak = 0;
+    row.inHotGroup = false;
+}
+
 // A group is hot when any of its rows belongs to the hottest unit.
 void MarkGroupHot(std::vector<PregameRow>& rows, size_t first) {
     bool hot = false;
@@ -142,6 +152,7 @@ PregameBoard PregameBoardFor(const PregameInputs& in) {
         const size_t first = board.rows.size();
         for (int k = 0; k < kForwardsPerLine; ++k) {
             PregameRow row = SkaterRow(in.roster.lines[line][k], PregameKind::Forward, in);
+            KeepFormOfShownGames(row);
             row.groupIndex = line;
             if (k == 0) row.group = "LINE " + Int(line + 1);
             board.rows.push_back(std::move(row));
@@ -152,14 +163,25 @@ PregameBoard PregameBoardFor(const PregameInputs& in) {
         const size_t first = board.rows.size();
         for (int k = 0; k < kDefencePerPair; ++k) {
             PregameRow row = SkaterRow(in.roster.pairs[pair][k], PregameKind::Defense, in);
+            KeepFormOfShownGames(row);
             row.groupIndex = pair;
             if (k == 0) row.group = "PAIR " + Int(pair + 1);
             board.rows.push_back(std::move(row));
         }
         MarkGroupHot(board.rows, first);
     }
-    for (int g = 0; g < kRosterGoalies; ++g) board.rows.push_back(GoalieRow(in.roster.goalies[g], g, in));
+    for (int g = 0; g < kRosterGoalies; ++g) {
+        PregameRow row = GoalieRow(in.roster.goalies[g], g, in);
+        KeepFormOfShownGames(row);
+        board.rows.push_back(std::move(row));
+    }
     return board;
+}
+
+bool PregameShowsForm(const PregameBoard& board) {
+    return std::any_of(board.rows.begin(), board.rows.end(), [](const PregameRow& row) {
+        return !row.empty && (row.streak != 0 || row.groupHot);
+    });
 }
 
 PregameCells PregameCellsFor(const PregameRow& row, bool season) {

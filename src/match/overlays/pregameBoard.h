@@ -65,7 +65,9 @@ struct PregameRow {
     std::int32_t recentSaves = 0;
     std::int32_t recentShots = 0;
 
-    std::int32_t streak = 0;  // above 0 hot, below 0 cold
+    // Above 0 hot, below 0 cold; 0 as well where the last-ten column shows no
+    // games, so a mark always stands beside the games it comes from.
+    std::int32_t streak = 0;
     std::int32_t starTier = 0;
     bool inHotGroup = false;
     bool groupHot = false;
@@ -88,6 +90,10 @@ inline constexpr int kPregameRowCount = kPregameForwardRows + kPregameDefenseRow
 using PregameCells = std::array<std::string, 6>;
 
 PregameBoard PregameBoardFor(const PregameInputs& inputs);
+
+// Some row of the board carries a form mark (a streak or a hot line), so its
+// legend has marks to explain.
+bool PregameShowsForm(const PregameBoard& board);
 
 // season false: the ratings columns (overall, archetype or "G", then "-");
 // true: the season columns of a skater or a goalie.

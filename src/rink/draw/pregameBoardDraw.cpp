@@ -203,22 +203,25 @@ void DrawPanel(const Frame& f, const PregameBoard& board, int side, int panelX) 
         if (!board.rows[i].empty) DrawRow(f, board, board.rows[i], side, panelX, l.panelTop + l.rowOffsets[i]);
 }
 
-void DrawLegend(const Frame& f) {
+// The streak marks are explained only when a board shows one.
+void DrawLegend(const Frame& f, bool form) {
     const PregameBoardLayout& l = f.l;
     if (l.legendY < 0) return;
     const int e = l.lineHeight;
     const int y = l.legendY;
     int x = l.margin;
-    DrawSlotBadges(f.env.renderer, SlotBadges{0, 1}, x, y, e);
-    x += e + l.columnGap;
-    const std::string hot = "= HOT STREAK (LAST 10 GAMES)";
-    f.Text(hot, x, y, kPregameHot);
-    x += f.Width(hot) + f.Width("88");
-    DrawSlotBadges(f.env.renderer, SlotBadges{0, 2}, x, y, e);
-    x += e + l.columnGap;
-    const std::string cold = "= COLD STREAK";
-    f.Text(cold, x, y, kPregameCold);
-    x += f.Width(cold) + f.Width("88");
+    if (form) {
+        DrawSlotBadges(f.env.renderer, SlotBadges{0, 1}, x, y, e);
+        x += e + l.columnGap;
+        const std::string hot = "= HOT STREAK (LAST 10 GAMES)";
+        f.Text(hot, x, y, kPregameHot);
+        x += f.Width(hot) + f.Width("88");
+        DrawSlotBadges(f.env.renderer, SlotBadges{0, 2}, x, y, e);
+        x += e + l.columnGap;
+        const std::string cold = "= COLD STREAK";
+        f.Text(cold, x, y, kPregameCold);
+        x += f.Width(cold) + f.Width("88");
+    }
 
     const int right = l.rightPanelX + l.panelWidth;
     const std::string columns = f.text.anyStats ? "P POINTS  +/- PLUS/MINUS" : "OVR OVERALL  ARCH ARCHETYPE";
@@ -258,7 +261,7 @@ void DrawPregameBoardContent(const PregameEnv& env, const PregameBoardLayout& la
     DrawTitleAndNote(f);
     DrawPanel(f, boards[0], 0, layout.leftPanelX);
     DrawPanel(f, boards[1], 1, layout.rightPanelX);
-    DrawLegend(f);
+    DrawLegend(f, PregameShowsForm(boards[0]) || PregameShowsForm(boards[1]));
     if (layout.seatGridY >= 0 && env.seatGrid) env.seatGrid(layout.seatGridY);
     f.Centred("PRESS ANY BUTTON TO DROP THE PUCK", env.width / 2, layout.footerY, kSlate130);
 }

@@ -126,7 +126,12 @@ void RinkState::RenderWorldAndHud() {
             DrawHintBand({ui::HintFor("A / B", "THREE STARS")});
         }
     }
-    if (model_.celebration.celebrating) RenderGoalHud();
+    if (model_.celebration.celebrating) {
+        RenderGoalHud();
+        // Once the cheering has run its time, the match waits for the person.
+        const std::string prompt = PlayOnPrompt();
+        if (!prompt.empty()) DrawPromptBand(prompt);
+    }
 }
 
 void RinkState::RenderOverlayPanel(Overlay id) {

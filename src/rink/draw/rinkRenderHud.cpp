@@ -9,6 +9,7 @@
 
 #include "engine/assetStore.h"
 #include "match/overlays/hudLayout.h"
+#include "match/overlays/statusBanners.h"
 #include "rink/draw/hudDraw.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
@@ -197,11 +198,11 @@ void RinkState::RenderHud() {
                       RgbOf(screen_.awayHudColor), H);
         ++k;
     };
-    if (model_.world.officiating.delayedOffside >= 0) banner("DELAYED OFFSIDE", screen_.hud.bannerOffside);
-    for (std::size_t i = 0; i < model_.banners.flashTexts.size() && i < 6; ++i)
-        banner(model_.banners.flashTexts[i], screen_.hud.bannerPenalty);
-    if (model_.banners.goalieChangeSeconds > 0.0f) {
-        banner(model_.banners.goalieChangeText, screen_.hud.bannerGoalie);
-        banner(model_.banners.goalieChangeReason, screen_.hud.bannerGoalie);
+    for (const rink::StatusBanner& b : rink::StatusBannersOf(model_)) {
+        switch (b.kind) {
+            case rink::StatusBannerKind::DelayedOffside: banner(b.text, screen_.hud.bannerOffside); break;
+            case rink::StatusBannerKind::Penalty: banner(b.text, screen_.hud.bannerPenalty); break;
+            case rink::StatusBannerKind::GoalieChange: banner(b.text, screen_.hud.bannerGoalie); break;
+        }
     }
 }

@@ -37,3 +37,14 @@ int RinkState::DrawHintBand(const std::vector<std::string>& hints) {
     DrawHintFooter(renderer_, small, hints, W / 2, lowerRow, step, maxWidth, ui::kGrey180);
     return top;
 }
+
+int RinkState::DrawPromptBand(const std::string& sentence) {
+    const int W = logicalWidth(), H = logicalHeight();
+    TTF_Font* small = hudFonts[0];
+    const int lineHeight = small != nullptr ? FontHeight(small) : S(30);
+    const int row = H - S(8) - lineHeight;
+    const int top = row - S(8);
+    FillRectBlended(renderer_, SDL_Rect{0, top, W, H - top}, ui::Veil(175));
+    DrawTextCentered(renderer_, small, sentence, W / 2, row, ui::kGrey235);
+    return top;
+}

@@ -10,6 +10,7 @@
 #include "engine/assetStore.h"
 #include "engine/audio.h"
 #include "engine/inputReader.h"
+#include "match/overlays/celebrationWait.h"
 #include "match/overlays/hudChoice.h"
 #include "match/overlays/hudLayout.h"
 #include "match/overlays/lineEdit.h"
@@ -17,6 +18,7 @@
 #include "match/replay/replayViewer.h"
 #include "match/rinkCamera.h"
 #include "rink/draw/hudDraw.h"
+#include "ui/legendText.h"
 #include "ui/textDraw.h"
 
 RinkState::RinkState(const ScreenContext& context, ExhibitionConfig cfg, RinkType rinkType,
@@ -83,6 +85,15 @@ void RinkState::ReleaseOwnedTextures() {
 void RinkState::update() {
     model_.pause.screenHold = screen_.Hold();
     model_.Tick();
+    if (rink::CelebrationHoldsStill(model_)) {
+        // The waiting celebration is drawn again only where it moves.
+        const std::uint64_t key = rink::CelebrationSceneKey(model_);
+        if (!waitSceneKnown_ || key != waitSceneKey_) PictureChanged();
+        waitSceneKey_ = key;
+        waitSceneKnown_ = true;
+    } else {
+        waitSceneKnown_ = false;
+    }
     if (screen_.replayViewerMode != 0) rink::AdvanceReplayViewer(screen_, model_.tick.lastStep);
     if (model_.pause.pauseMenuOpen && !pauseMenuWasOpen_) screen_.pauseMenuCursor = 0;
     pauseMenuWasOpen_ = model_.pause.pauseMenuOpen;
@@ -93,7 +104,15 @@ void RinkState::update() {
     }
 }
 
-bool RinkState::Animating() const { return screen_.replayViewerMode != 0 || !rink::MatchStandsStill(model_); }
+bool RinkState::Animating() const {
+    if (screen_.replayViewerMode != 0) return true;
+    return !rink::MatchStandsStill(model_) && !rink::CelebrationHoldsStill(model_);
+}
+
+std::string RinkState::PlayOnPrompt() const {
+    if (!rink::CelebrationAwaitsPress(model_) || screen_.overlayOpen) return std::string();
+    return ui::NameButtons(rink::kPlayOnPrompt, {"A"});
+}
 
 bool RinkState::onEnter() {
     // Buttons still held from the screen before must not count as presses.

@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -61,6 +62,9 @@ public:
     // Play, a replay and a LAN match move; a held match (its pause, a panel,
     // the board before it, the menu after it) stands still.
     bool Animating() const override;
+    // The words over a celebration that waits for this machine's press, in
+    // the names of the device in use; empty when nothing waits for a press.
+    std::string PlayOnPrompt() const;
     bool onEnter() override;
     bool onExit() override;
     // Reloads the match's images when a screen above emptied the store, and
@@ -275,6 +279,8 @@ public:
     void DrawWindowPanel();
     void DrawMenuBox(int centreX, int top, int bottom, int widest);
     int DrawHintBand(const std::vector<std::string>& hints);
+    // One sentence on the same band (returns the band's top).
+    int DrawPromptBand(const std::string& sentence);
 
     // Textures the match made itself besides the recoloured sprites.
     std::set<SDL_Texture*> ownedTextures;
@@ -354,6 +360,9 @@ private:
     // The pause menu was up after the last tick: the intermission opening it
     // puts its cursor at the top.
     bool pauseMenuWasOpen_ = false;
+    // What the waiting celebration showed at the last tick.
+    std::uint64_t waitSceneKey_ = 0;
+    bool waitSceneKnown_ = false;
     ScreenSound screenSound_;
     std::unique_ptr<InputReader> input_;
     DeviceInputs frameDevices_;
