@@ -105,10 +105,17 @@ TEST_F(LineEditorScreen, APickThroughTheRealPickerTakesTheCell) {
     ASSERT_EQ(TopId(), "LINE_COMBINATIONS");
     EXPECT_EQ(club_.lines.lines[1][0], second);
     EXPECT_EQ(s->model().pickedKey(), 0u);
-    // He left any other forward-line place he held.
+    // He left any other forward-line place he held, and the player he
+    // displaced (key 4) took it: every forward still dresses.
     int places = 0;
-    for (const auto& line : club_.lines.lines) places += static_cast<int>(std::count(line.begin(), line.end(), second));
+    int displaced = 0;
+    for (const auto& line : club_.lines.lines) {
+        places += static_cast<int>(std::count(line.begin(), line.end(), second));
+        displaced += static_cast<int>(std::count(line.begin(), line.end(), uint64_t{4}));
+    }
     EXPECT_EQ(places, 1);
+    EXPECT_EQ(displaced, 1);
+    EXPECT_EQ(s->model().StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
 }
 
 TEST_F(LineEditorScreen, BackFromThePickerLeavesTheLinesAsTheyWere) {
