@@ -34,10 +34,9 @@ LineTab TabAfter(LineTab tab, int step) {
 }
 
 template <class Units>
-void ClearIn(Units& units, uint64_t key) {
+void AddPlaces(Units& units, std::vector<uint64_t*>& out) {
     for (auto& unit : units)
-        for (uint64_t& k : unit)
-            if (k == key) k = 0;
+        for (uint64_t& k : unit) out.push_back(&k);
 }
 
 const char* PositionName(LineupRole role) {
@@ -177,18 +176,24 @@ bool LineCombinationsModel::EligibleForSwap(const SlotRef& a, const SlotRef& b, 
     return false;
 }
 
-void LineCombinationsModel::ClearGroup(LineCompetition group, uint64_t key) {
-    if (key == 0) return;
+std::vector<uint64_t*> LineCombinationsModel::GroupPlaces(LineCompetition group) {
+    std::vector<uint64_t*> out;
     switch (group) {
-        case LineCompetition::ForwardLines: ClearIn(lines_.lines, key); break;
-        case LineCompetition::DefencePairs: ClearIn(lines_.pairs, key); break;
-        case LineCompetition::PowerPlay: ClearIn(lines_.powerPlay, key); break;
-        case LineCompetition::PenaltyKill: ClearIn(lines_.penaltyKill, key); break;
+        case LineCompetition::ForwardLines: AddPlaces(lines_.lines, out); break;
+        case LineCompetition::DefencePairs: AddPlaces(lines_.pairs, out); break;
+        case LineCompetition::PowerPlay: AddPlaces(lines_.powerPlay, out); break;
+        case LineCompetition::PenaltyKill: AddPlaces(lines_.penaltyKill, out); break;
         case LineCompetition::Goalies:
-            for (uint64_t& k : lines_.goalies)
-                if (k == key) k = 0;
+            for (uint64_t& k : lines_.goalies) out.push_back(&k);
             break;
     }
+    return out;
+}
+
+void LineCombinationsModel::ClearGroup(LineCompetition group, uint64_t key) {
+    if (key == 0) return;
+    for (uint64_t* k : GroupPlaces(group))
+        if (*k == key) *k = 0;
 }
 
 void LineCombinationsModel::SwapSlots(const SlotRef& a, const SlotRef& b) {
@@ -392,8 +397,15 @@ void LineCombinationsModel::TakePick() {
     if (pickedKey_ != 0) {
         const SlotRef cell = ResolveSlot(pickTab_, pickRow_, pickCol_);
         if (cell.slot != nullptr) {
+            // The picked player's old place takes the one he displaces, so a
+            // pick within the group is a swap and leaves no hole behind.
+            const uint64_t displaced = *cell.slot;
+            uint64_t* left = nullptr;
+            for (uint64_t* k : GroupPlaces(cell.group))
+                if (k != cell.slot && *k == pickedKey_ && left == nullptr) left = k;
             ClearGroup(cell.group, pickedKey_);
             *cell.slot = pickedKey_;
+            if (left != nullptr && displaced != pickedKey_) *left = displaced;
             RevalidateRoster();
         }
     }

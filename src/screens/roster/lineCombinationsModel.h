@@ -60,7 +60,8 @@ public:
 
     LineOutcome Handle(const FrameButtons& input);
     // The picker's answer: a key picked for the remembered cell takes that
-    // cell (leaving the other places of its group), then the picked key is 0.
+    // cell; when he held another place of the cell's group, the player he
+    // displaces takes that place. Then the picked key is 0.
     void TakePick();
     // One frame of the flash line's count-down. True on the frame it runs out.
     bool Update();
@@ -121,6 +122,9 @@ private:
     void Flash(const std::string& text);
     void ArmOrSwap();
     void OpenPicker(LineOutcome& out);
+    // Every place of a group: all forward lines, all pairs, both units of a
+    // kind, or both dressed goalies.
+    std::vector<uint64_t*> GroupPlaces(LineCompetition group);
     void ClearGroup(LineCompetition group, uint64_t key);
 
     FranchiseRoster& roster_;

@@ -8,6 +8,7 @@
 #include "engine/assetStore.h"
 #include "engine/clubLogos.h"
 #include "screens/logoWatermark.h"
+#include "screens/roster/lineEditorLayoutModel.h"
 #include "screens/pickerBackdrop.h"
 #include "ui/legend.h"
 #include "ui/legendText.h"
@@ -94,8 +95,9 @@ void LineCombinationsState::RenderTabs() {
 void LineCombinationsState::RenderGrid() {
     const int w = width_;
     const int h = height_;
-    const int top = S(80) + h / 28 + h / 16;
-    const int rowHeight = std::max(40, (h - h / 10 - top - 50) / 4);
+    const lineeditor::GridRows rows = lineeditor::GridRowsFor(h);
+    const int top = rows.top;
+    const int rowHeight = rows.rowHeight;
     const int labelX = w / 40;
     const int labelWidth = w / 8;
     const int x0 = labelX + labelWidth;
@@ -161,22 +163,30 @@ void LineCombinationsState::StatusAndFlash() {
     const int w = width_;
     const int h = height_;
     const auto measure = [this](const std::string& t) { return TextWidth(font_, t); };
-    const int step = LineStep(22, h, 8, 20, 30);
     const std::vector<std::string> status = ui::WrapWords(StatusLine(), w - w / 8, measure);
+    std::vector<std::string> flash;
+    if (model_.flashFrames() > 0 && !model_.flashText().empty())
+        flash = ui::WrapWords(ui::NameButtons(model_.flashText(), {"X"}), w - w / 8, measure);
+    lineeditor::FooterLines lines;
+    lines.screenHeight = h;
+    lines.statusLines = static_cast<int>(status.size());
+    lines.flashLines = static_cast<int>(flash.size());
+    lines.lineStep = LineStep(22, h, 8, 20, 30);
+    lines.textHeight = FontHeight(font_);
+    lines.gridBottom = lineeditor::GridRowsFor(h).bottom();
+    lines.footerTop = h - S(26);
+    const lineeditor::FooterTops tops = lineeditor::FooterTopsFor(lines);
+    const int step = std::max(lines.lineStep, lines.textHeight);
     const SDL_Color colour = model_.issues().empty() ? ui::kLinesValid : ui::kOffSide;
-    int y = h - h / 10 - (static_cast<int>(status.size()) - 1) * step;
+    int y = tops.status;
     for (const std::string& line : status) {
         Text(font_, line, w / 2, y, colour, true);
         y += step;
     }
-    if (model_.flashFrames() > 0 && !model_.flashText().empty()) {
-        const std::vector<std::string> flash =
-            ui::WrapWords(ui::NameButtons(model_.flashText(), {"X"}), w - w / 8, measure);
-        y = h - h / 10 + step - S(12) - (static_cast<int>(flash.size()) - 1) * step;
-        for (const std::string& line : flash) {
-            Text(font_, line, w / 2, y, ui::kStatusErrorColour, true);
-            y += step;
-        }
+    y = tops.flash;
+    for (const std::string& line : flash) {
+        Text(font_, line, w / 2, y, ui::kStatusErrorColour, true);
+        y += step;
     }
     const std::vector<std::string> hints = {ui::kHintMove,      "LB/RB  TABS",         ui::HintFor("A", "PICK"),
                                             ui::HintFor("X", "MOVE/SWAP"), ui::kHintCard, "START  BEST LINES",

@@ -390,6 +390,32 @@ void RosterMoveModel::ScrollToCursor(Pane& pane, int visible) {
     pane.scroll = std::clamp(pane.scroll, 0, most);
 }
 
+RosterMoveModel::PaneWindow RosterMoveModel::PaneWindowFor(int entryCount, int top, int bottom, int screenHeight,
+                                                           int textHeight) {
+    const int pitch = screenHeight > 543 ? screenHeight / 32 : 16;
+    PaneWindow w;
+    w.firstY = top + pitch + pitch / 2;
+    w.rowHeight = pitch;
+    const int room = bottom - w.firstY;
+    if (entryCount > 0 && room / pitch < entryCount) {
+        // Closer rows rather than a list cut short, down to one text line.
+        w.rowHeight = std::max({room / entryCount, textHeight + 1, 1});
+        w.rowHeight = std::min(w.rowHeight, pitch);
+    }
+    w.visible = std::max(1, room / w.rowHeight);
+    return w;
+}
+
+std::string RosterMoveModel::ScrollHint(const Pane& pane, int visible) {
+    const int count = static_cast<int>(pane.entries.size());
+    const int above = std::clamp(pane.scroll, 0, count);
+    const int below = std::max(0, count - above - std::max(1, visible));
+    std::string hint;
+    if (above > 0) hint = std::to_string(above) + " MORE ABOVE";
+    if (below > 0) hint += (hint.empty() ? "" : "  \u00b7  ") + std::to_string(below) + " MORE BELOW";
+    return hint;
+}
+
 std::string RosterMoveModel::HeaderText(const Pane& pane) {
     return pane.label + " (" + std::to_string(pane.rows.size()) + ")";
 }

@@ -116,6 +116,19 @@ public:
     // Moves the pane's first visible entry so that the cursor row's entry is
     // among the `visible` ones (at least 1), then keeps it inside the entries.
     static void ScrollToCursor(Pane& pane, int visible);
+    // Where a pane's entries go between its header at `top` and `bottom`:
+    // the row pitch of the screen's height, closed up to fit every entry
+    // when that keeps each row at least a line of the row font tall
+    // (`textHeight`), so a full squad with its group headers shows whole.
+    struct PaneWindow {
+        int firstY = 0;     // the first entry's top
+        int rowHeight = 0;  // from one entry's top to the next
+        int visible = 1;    // how many entries fit
+    };
+    static PaneWindow PaneWindowFor(int entryCount, int top, int bottom, int screenHeight, int textHeight);
+    // What lies outside the pane's window after its scroll, "2 MORE ABOVE",
+    // "3 MORE BELOW" or both; empty when every entry is in sight.
+    static std::string ScrollHint(const Pane& pane, int visible);
     // The pane's header: its label and its row count ("ACTIVE (20)").
     static std::string HeaderText(const Pane& pane);
     // A row's text without its not-owned ending.

@@ -87,25 +87,30 @@ void RosterMoveState::DrawBackground() {
 }
 
 void RosterMoveState::RenderPane(Pane& pane, int x, int width, int top, int bottom, bool focused) {
-    const int h = height_ > 543 ? height_ / 32 : 16;
     TTF_Font* header = ScaledFont(kHeaderPoints, height_, store_);
     TTF_Font* rows = ScaledFont(kRowPoints, height_, store_);
-    ::DrawTextA(renderer_, header, RosterMoveModel::HeaderText(pane), x, top,
-              focused ? ui::kPanelGold : ui::kGrey225);
-    const int y0 = top + h + h / 2;
-    const int visible = std::max(1, (bottom - y0) / h);
+    const RosterMoveModel::PaneWindow window = RosterMoveModel::PaneWindowFor(
+        static_cast<int>(pane.entries.size()), top, bottom, height_, FontHeight(rows));
+    const int h = window.rowHeight;
+    const int y0 = window.firstY;
+    const int visible = window.visible;
+    Text(header, RosterMoveModel::HeaderText(pane), x, top, focused ? ui::kPanelGold : ui::kGrey225);
     if (pane.rows.empty()) {
-        ::DrawTextA(renderer_, rows, RosterMoveModel::kEmptyPane, x, y0, ui::kSlate140);
+        Text(rows, RosterMoveModel::kEmptyPane, x, y0, ui::kSlate140);
         return;
     }
     RosterMoveModel::ScrollToCursor(pane, visible);
+    // A list longer than the pane says what it keeps out of sight, at the
+    // right end of the header line.
+    const std::string hint = RosterMoveModel::ScrollHint(pane, visible);
+    if (!hint.empty()) Text(rows, hint, x + width - 12 - TextWidth(rows, hint), top, ui::kSlate140);
     auto measure = [rows](const std::string& s) { return TextWidth(rows, s); };
     const int end = std::min(static_cast<int>(pane.entries.size()), pane.scroll + visible);
     for (int i = pane.scroll; i < end; ++i) {
         const PaneDisplayEntry& entry = pane.entries[static_cast<size_t>(i)];
         const int y = y0 + h * (i - pane.scroll);
         if (entry.header) {
-            ::DrawTextA(renderer_, rows, entry.headerText, x, y, ui::kPanelGold);
+            Text(rows, entry.headerText, x, y, ui::kPanelGold);
             continue;
         }
         const PaneRow& row = pane.rows[static_cast<size_t>(entry.row)];
@@ -117,11 +122,18 @@ void RosterMoveState::RenderPane(Pane& pane, int x, int width, int top, int bott
                                  : cursor     ? ui::kPanelGold
                                  : row.injured ? ui::kStatusErrorColour
                                                : ui::kGrey225;
-        ::DrawTextA(renderer_, rows, text, textX, y, colour);
+        Text(rows, text, textX, y, colour);
     }
 }
 
+void RosterMoveState::Text(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour) {
+    if (font == nullptr || text.empty()) return;
+    ::DrawTextA(renderer_, font, text, x, y, colour);
+    drawnTexts_.push_back(DrawnText{text, SDL_Rect{x, y, TextWidth(font, text), FontHeight(font)}, colour});
+}
+
 void RosterMoveState::render() {
+    drawnTexts_.clear();
     if (renderer_ == nullptr) return;
     SetDrawColour(renderer_, ui::kScreenBackdrop);
     SDL_RenderClear(renderer_);

@@ -55,7 +55,17 @@ public:
 
     const RosterMoveModel& model() const { return model_; }
 
+    // Every text the panes drew in the last frame, with its box.
+    struct DrawnText {
+        std::string text;
+        SDL_Rect box{};
+        SDL_Color colour{};
+    };
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+
 private:
+    void Text(TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour);
+
     InputReader input_{};
     RosterMoveModel model_;
     PlayerCardOpener card_{"RosterMoveState"};
@@ -63,4 +73,5 @@ private:
     TTF_Font* title_ = nullptr;
     TTF_Font* small_ = nullptr;
     bool toldNoLogo_ = false;
+    std::vector<DrawnText> drawnTexts_;
 };

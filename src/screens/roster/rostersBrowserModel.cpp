@@ -11,6 +11,7 @@
 #include "league/leagueTable.h"
 #include "league/rosterLoader.h"
 #include "screens/setup/teamPickerModel.h"
+#include "ui/textFormat.h"
 
 namespace {
 
@@ -67,6 +68,20 @@ int OfferedTabs(const Franchise* franchise, const Season* season, const std::str
     if (const auto it = season->clubRosters.find(clubId); it != season->clubRosters.end()) return tabsOf(it->second);
     if (clubId == season->playerTeam) return tabsOf(season->roster);
     return other;
+}
+
+RosterListHeads RosterListHeadsFor(int h, int titleHeight, int lineHeight, bool tabs) {
+    const int gap = std::max(1, ui::Scaled(4, h));
+    const auto clear = [gap](int wanted, int aboveTop, int aboveHeight) {
+        return aboveHeight > 0 ? std::max(wanted, aboveTop + aboveHeight + gap) : wanted;
+    };
+    RosterListHeads t;
+    t.title = h / 18;
+    t.league = clear(h / 18 + ui::Scaled(44, h), t.title, titleHeight);
+    t.tabs = clear(h / 18 + ui::Scaled(76, h), t.league, lineHeight);
+    t.columns = tabs ? clear(h / 6 + ui::Scaled(50, h), t.tabs, lineHeight)
+                     : clear(h / 6 + ui::Scaled(50, h), t.league, lineHeight);
+    return t;
 }
 
 std::vector<std::string> BrowsedLeagues(const std::vector<TeamInfo>& clubs) {

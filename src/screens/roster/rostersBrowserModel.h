@@ -32,6 +32,20 @@ int OfferedTabs(const Franchise* franchise, const Season* season, const std::str
 // The codes of LeagueOrder that some club plays in; one empty code when none does.
 std::vector<std::string> BrowsedLeagues(const std::vector<TeamInfo>& clubs);
 
+// The tops of what stands above a club's player list: its name, its league,
+// the tab names and the column labels. Each keeps its place down the screen
+// unless the line above it, at its font's real height, would reach it; then
+// it moves down just clear. h: the screen's logical height; titleHeight and
+// lineHeight: one line of the title font and of the list font (0 when
+// missing); tabs: the tab names are drawn.
+struct RosterListHeads {
+    int title = 0;
+    int league = 0;
+    int tabs = 0;
+    int columns = 0;
+};
+RosterListHeads RosterListHeadsFor(int h, int titleHeight, int lineHeight, bool tabs);
+
 // One row of the player list.
 struct RosterEntry {
     std::string lastName;

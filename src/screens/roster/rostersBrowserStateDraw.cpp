@@ -106,19 +106,20 @@ void RostersBrowserState::DrawPlayerList() {
     const int W = width_;
     const int H = height_;
     const TeamInfo& club = model_.selectedClub();
-    Text(titleFont_, club.Name, W / 2 - S(260), H / 18, ui::kWhite, false);
-    Text(font_, LeagueBrowseLabel(club.League), W / 2, H / 18 + S(44), ui::kBrowserLeague, true);
     const int tabs = model_.SelectedTabs();
+    const RosterListHeads heads = RosterListHeadsFor(H, FontHeight(titleFont_), FontHeight(font_), tabs >= 2);
+    Text(titleFont_, club.Name, W / 2 - S(260), heads.title, ui::kWhite, false);
+    Text(font_, LeagueBrowseLabel(club.League), W / 2, heads.league, ui::kBrowserLeague, true);
     if (tabs >= 2) {
         int total = 0;
         for (int t = 0; t < tabs; ++t) total += TextWidth(font_, kTabNames[t]) + (t > 0 ? S(42) : 0);
         int x = W / 2 - total / 2;
         for (int t = 0; t < tabs; ++t) {
-            Text(font_, kTabNames[t], x, H / 18 + S(76), t == model_.tab() ? ui::kPanelGold : ui::kSlate140, false);
+            Text(font_, kTabNames[t], x, heads.tabs, t == model_.tab() ? ui::kPanelGold : ui::kSlate140, false);
             x += TextWidth(font_, kTabNames[t]) + S(42);
         }
     }
-    const int headerY = H / 6 + S(50);
+    const int headerY = heads.columns;
     for (int c = 0; c < 11; ++c) {
         const RosterColumn& column = kRosterColumns[c];
         const bool sorted = c == model_.sortColumn();

@@ -538,6 +538,10 @@ void GameSetupModel::BuildSideRoster(bool home) {
     built->teamId = id;
     (home ? config_.suppliedHomeRoster : config_.suppliedAwayRoster) = &*built;
     (home ? config_.homeUnits : config_.awayUnits) = ResolveSpecialUnitsFromAssignment(*built, lines);
+    // The goalie the editor dresses as G1 starts: left to itself the match
+    // would pick by form and rating and overrule the person's order.
+    const std::uint64_t first = lines.goalies[0];
+    if (first != 0 && built->goalies[0].key == first) (home ? config_.homeStarter : config_.awayStarter) = 0;
 }
 
 const ExhibitionConfig& GameSetupModel::PrepareStart() {

@@ -188,7 +188,7 @@ TEST(LineCombinationsModel, AForwardSwappedIntoThePowerPlayLeavesItsOtherPowerPl
     EXPECT_EQ(e.club.lines.lines[0][0], 0u);      // who left his line 1 place for it
 }
 
-TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlaceInTheGroup) {
+TEST(LineCombinationsModel, APickOpensThePickerForTheCellAndNoChoiceChangesNothing) {
     Editor e;
     e.model.SetCursor(LineTab::Forwards, 0, 2);
     LineOutcome out = e.model.Handle(Pressed(&FrameButtons::confirm));
@@ -203,19 +203,70 @@ TEST(LineCombinationsModel, APickTakesTheCellAndEmptiesThePickedPlayersOtherPlac
     EXPECT_EQ(out.pick.clubName, "Anaheim");
     ASSERT_EQ(out.pick.chosen, e.model.pickedKeyOut());
     EXPECT_EQ(*out.pick.chosen, 0u);
-    *out.pick.chosen = 9;  // line 3's RW
-    e.model.TakePick();
-    EXPECT_EQ(e.club.lines.lines[0][2], 9u);
-    EXPECT_EQ(e.club.lines.lines[2][2], 0u);
-    EXPECT_EQ(e.model.pickedKey(), 0u);
-    // Line 3 now has an empty place, and the check says so.
-    ASSERT_FALSE(e.model.issues().empty());
-    EXPECT_EQ(e.model.issues()[0].text, "Cannot dress this roster. Forward line 3 has an empty slot.");
     // A picker left without a choice changes nothing.
     const LineAssignment now = e.club.lines;
-    e.model.Handle(Pressed(&FrameButtons::confirm));
     e.model.TakePick();
     EXPECT_EQ(e.club.lines, now);
+    EXPECT_EQ(e.model.pickedKey(), 0u);
+}
+
+TEST(LineCombinationsModel, PickingAPlayerWhoHoldsAnotherPlaceOfTheGroupSwapsTheTwo) {
+    struct Swap {
+        const char* what;
+        LineTab tab;
+        int row, col;
+        uint64_t picked;
+        uint64_t* (*cell)(LineAssignment&);
+        uint64_t* (*former)(LineAssignment&);
+    } cases[] = {
+        {"line 3's RW into line 1's RW", LineTab::Forwards, 0, 2, 9,
+         [](LineAssignment& a) { return &a.lines[0][2]; }, [](LineAssignment& a) { return &a.lines[2][2]; }},
+        {"line 3's LW into line 1's LW", LineTab::Forwards, 0, 0, 7,
+         [](LineAssignment& a) { return &a.lines[0][0]; }, [](LineAssignment& a) { return &a.lines[2][0]; }},
+        {"pair 3's RD into pair 1's LD", LineTab::Defense, 0, 0, 26,
+         [](LineAssignment& a) { return &a.pairs[0][0]; }, [](LineAssignment& a) { return &a.pairs[2][1]; }},
+        {"the second unit's C into the first unit's C", LineTab::PowerPlay, 0, 1, 5,
+         [](LineAssignment& a) { return &a.powerPlay[0][1]; }, [](LineAssignment& a) { return &a.powerPlay[1][1]; }},
+        {"the second kill's LD into the first kill's RD", LineTab::PenaltyKill, 1, 1, 21,
+         [](LineAssignment& a) { return &a.penaltyKill[0][3]; }, [](LineAssignment& a) { return &a.penaltyKill[1][2]; }},
+    };
+    for (const Swap& c : cases) {
+        Editor e;
+        ASSERT_TRUE(e.model.issues().empty()) << c.what;
+        const uint64_t displaced = *c.cell(e.club.lines);
+        e.model.SetCursor(c.tab, c.row, c.col);
+        LineOutcome out = e.model.Handle(Pressed(&FrameButtons::confirm));
+        ASSERT_TRUE(out.openPicker) << c.what;
+        *out.pick.chosen = c.picked;
+        e.model.TakePick();
+        EXPECT_EQ(*c.cell(e.club.lines), c.picked) << c.what;
+        EXPECT_EQ(*c.former(e.club.lines), displaced) << c.what;
+        // Nobody left the lines, so the lineup that was valid stays valid.
+        EXPECT_TRUE(e.model.issues().empty()) << c.what << ": " << e.model.StatusLine();
+        EXPECT_EQ(e.model.StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID") << c.what;
+    }
+}
+
+TEST(LineCombinationsModel, PickingIntoAnEmptyCellMovesThePlayerAndPickingAnOutsiderDisplacesNobodyElse) {
+    {
+        Editor e;
+        e.club.lines.lines[0][2] = 0;  // line 1's RW is vacant; key 3 is left out
+        e.model.SetCursor(LineTab::Forwards, 0, 2);
+        *e.model.Handle(Pressed(&FrameButtons::confirm)).pick.chosen = 9;
+        e.model.TakePick();
+        EXPECT_EQ(e.club.lines.lines[0][2], 9u);
+        EXPECT_EQ(e.club.lines.lines[2][2], 0u);  // the player moved; the hole moved with him
+    }
+    {
+        Editor e;
+        e.club.roster.mainSkaters.push_back(Skater(13, LineupRole::RightWing, "Fwd 13"));
+        e.model.SetCursor(LineTab::Forwards, 0, 2);
+        *e.model.Handle(Pressed(&FrameButtons::confirm)).pick.chosen = 13;
+        e.model.TakePick();
+        EXPECT_EQ(e.club.lines.lines[0][2], 13u);
+        for (const auto& line : e.club.lines.lines)
+            EXPECT_EQ(std::count(line.begin(), line.end(), 3u), 0);  // the displaced player is out of the lines
+    }
 }
 
 TEST(LineCombinationsModel, AGoalieCellOpensNoPickerButShowsTheDressOrderHint) {

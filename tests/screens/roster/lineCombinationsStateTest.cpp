@@ -105,10 +105,17 @@ TEST_F(LineEditorScreen, APickThroughTheRealPickerTakesTheCell) {
     ASSERT_EQ(TopId(), "LINE_COMBINATIONS");
     EXPECT_EQ(club_.lines.lines[1][0], second);
     EXPECT_EQ(s->model().pickedKey(), 0u);
-    // He left any other forward-line place he held.
+    // He left any other forward-line place he held, and the player he
+    // displaced (key 4) took it: every forward still dresses.
     int places = 0;
-    for (const auto& line : club_.lines.lines) places += static_cast<int>(std::count(line.begin(), line.end(), second));
+    int displaced = 0;
+    for (const auto& line : club_.lines.lines) {
+        places += static_cast<int>(std::count(line.begin(), line.end(), second));
+        displaced += static_cast<int>(std::count(line.begin(), line.end(), uint64_t{4}));
+    }
     EXPECT_EQ(places, 1);
+    EXPECT_EQ(displaced, 1);
+    EXPECT_EQ(s->model().StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID");
 }
 
 TEST_F(LineEditorScreen, BackFromThePickerLeavesTheLinesAsTheyWere) {
@@ -173,6 +180,68 @@ TEST_F(LineEditorScreen, TheFrameShowsTitleTabsCellsAndStatus) {
     bool red = false;
     for (const auto& d : s->drawnTexts()) red = red || (d.colour.r == 230 && d.colour.g == 90 && d.text.rfind("GOALIE", 0) == 0);
     EXPECT_TRUE(red);
+}
+
+// Every pair of texts the frame drew that share a pixel, as "a / b".
+template <class Screen>
+std::vector<std::string> Touching(const Screen& s) {
+    std::vector<std::string> out;
+    const auto& texts = s.drawnTexts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (SDL_HasIntersection(&texts[i].box, &texts[j].box))
+                out.push_back(texts[i].text + " / " + texts[j].text);
+    return out;
+}
+
+// One window size per test: the UI fonts are opened once per run, at the
+// size of the first screen that asks, as the game opens them at its one size.
+class LineEditorAtSize : public LineEditorScreen, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LineEditorAtSize, TheTitleTabsGridStatusAndFlashKeepApart) {
+    if (!HaveFont()) GTEST_SKIP() << "no font";
+    const auto [w, h] = GetParam();
+    // Four players over the organisation's ceiling: the status names the
+    // ceiling, and the goalie row's hint flashes below it.
+    for (uint64_t key = 41; key <= 44; ++key)
+        club_.roster.scratchedSkaters.push_back(lineclub::Skater(key, LineupRole::Center, "Extra " + std::to_string(key)));
+    auto* s = Show(new LineCombinationsState(Context(w, h), Target()));
+    s->processInput();
+    Press(s, {kRb});
+    Press(s, {SDLK_UP});
+    Press(s, {SDLK_RETURN});
+    s->render();
+    ASSERT_TRUE(std::any_of(s->drawnTexts().begin(), s->drawnTexts().end(), [](const auto& d) {
+        return d.text.find("organisation may carry") != std::string::npos;
+    }));
+    ASSERT_TRUE(Drew(*s, "GOALIE DRESS ORDER, BENCH INCLUDED -- SHIFT TO ARM, SHIFT AGAIN TO SWAP"));
+    EXPECT_EQ(Touching(*s), std::vector<std::string>{});
+    // Nothing reaches the hint footer's band.
+    const int footerTop = h - (26 * h + 540) / 1080;
+    for (const auto& d : s->drawnTexts()) EXPECT_LE(d.box.y + d.box.h, footerTop) << d.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonWindowSizes, LineEditorAtSize,
+                         ::testing::Values(std::pair{1920, 1080}, std::pair{1600, 900}, std::pair{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+TEST_F(LineEditorScreen, TheArrowsMoveTheCursorAsWSAAndDDo) {
+    for (const auto& [arrow, letter] : {std::pair{SDLK_DOWN, SDLK_s}, std::pair{SDLK_UP, SDLK_w},
+                                        std::pair{SDLK_RIGHT, SDLK_d}, std::pair{SDLK_LEFT, SDLK_a}}) {
+        LineCombinationsState* byArrow = Open();
+        byArrow->model().SetCursor(ui::LineTab::Forwards, 1, 1);
+        Press(byArrow, {arrow});
+        const int row = byArrow->model().row();
+        const int col = byArrow->model().col();
+        LineCombinationsState* byLetter = Open();
+        byLetter->model().SetCursor(ui::LineTab::Forwards, 1, 1);
+        Press(byLetter, {letter});
+        EXPECT_FALSE(row == 1 && col == 1) << SDL_GetKeyName(arrow);
+        EXPECT_EQ(byLetter->model().row(), row) << SDL_GetKeyName(arrow);
+        EXPECT_EQ(byLetter->model().col(), col) << SDL_GetKeyName(arrow);
+    }
 }
 
 TEST_F(LineEditorScreen, YOpensTheCardOfTheCellAndBackReturnsToTheEditor) {

@@ -155,6 +155,48 @@ TEST(RosterMoveModel, ScrollKeepsTheCursorEntryVisibleCountingHeaders) {
     EXPECT_EQ(pane.scroll, 0) << "clamped when everything fits";
 }
 
+TEST(RosterMoveModel, APaneClosesUpItsRowsToShowAFullSquadWholeAndOtherwiseScrolls) {
+    // The panes of the screen: top and bottom as it places them, the row
+    // font's line about 1.2 of its 15 points.
+    struct Case {
+        int h, entries, textHeight;
+        bool whole;
+    } cases[] = {
+        {1080, 23, 19, true},  // 20 active and three group headers
+        {720, 23, 13, true},
+        {900, 26, 16, true},
+        {1080, 10, 19, true},   // short lists keep the screen's own pitch
+        {1080, 60, 19, false},  // a farm club's whole organisation scrolls
+        {720, 60, 13, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " high, " + std::to_string(c.entries) + " entries");
+        const int top = c.h / 20 + c.h / 16 + c.h / 14;
+        const int bottom = c.h - c.h / 8;
+        const Model::PaneWindow w = Model::PaneWindowFor(c.entries, top, bottom, c.h, c.textHeight);
+        const int pitch = c.h / 32;
+        EXPECT_EQ(w.firstY, top + pitch + pitch / 2);
+        EXPECT_LE(w.rowHeight, pitch);
+        EXPECT_GT(w.rowHeight, c.textHeight) << "rows never overlap";
+        EXPECT_LE(w.firstY + w.visible * w.rowHeight, bottom);
+        EXPECT_EQ(w.visible >= c.entries, c.whole);
+        if (c.entries <= 10) {
+            EXPECT_EQ(w.rowHeight, pitch);
+        }
+    }
+}
+
+TEST(RosterMoveModel, TheScrollHintCountsTheEntriesOutOfSight) {
+    Model::Pane pane;
+    pane.entries.resize(23);
+    EXPECT_EQ(Model::ScrollHint(pane, 23), "");
+    EXPECT_EQ(Model::ScrollHint(pane, 21), "2 MORE BELOW");
+    pane.scroll = 2;
+    EXPECT_EQ(Model::ScrollHint(pane, 21), "2 MORE ABOVE");
+    pane.scroll = 1;
+    EXPECT_EQ(Model::ScrollHint(pane, 20), "1 MORE ABOVE  \u00b7  2 MORE BELOW");
+}
+
 TEST(RosterMoveModel, UnscratchingAnInjuredPlayerIsRefusedFor240Frames) {
     SeasonClub club;
     club.roster.scratchedSkaters[0].injury = Hurt(4);

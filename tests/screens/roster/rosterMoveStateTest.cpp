@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -91,6 +92,60 @@ TEST_F(RosterMoveScreenTest, AScratchMovesThePlayerAndShowsInScratched) {
     ASSERT_EQ(screen->model().right().rows.size(), 2u);
     EXPECT_EQ(screen->model().right().rows[0].name, "Ames");
     screen->render();
+}
+
+TEST_F(RosterMoveScreenTest, TwentyActivePlayersShowToTheLastGoalie) {
+    if (!fs::exists(base() / "assets/gfx/fonts/GF-VarkoNarrow.TTF")) GTEST_SKIP() << "no font";
+    franchise_.roster.mainSkaters.clear();
+    for (uint64_t key = 101; key <= 118; ++key) {
+        FranchisePlayer p = Named(key, "Skater " + std::to_string(key));
+        if (key > 112) p.player.role = LineupRole::LeftDefence;
+        franchise_.roster.mainSkaters.push_back(p);
+    }
+    FranchiseGoalie first = Goaltender(201);
+    first.player.name = "Zed First";
+    FranchiseGoalie second = Goaltender(202);
+    second.player.name = "Zed Second";
+    franchise_.roster.mainGoalies = {first, second};
+    auto* s = Open(RosterMoveMode::Scratches);
+    s->processInput();
+    s->render();
+    const auto drew = [s](const std::string& start) {
+        for (const auto& d : s->drawnTexts())
+            if (d.text.rfind(start, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(drew("GOALTENDERS"));
+    EXPECT_TRUE(drew("Zed First"));
+    EXPECT_TRUE(drew("Zed Second"));
+    EXPECT_FALSE(drew("1 MORE") || drew("2 MORE") || drew("3 MORE"));
+    for (const auto& a : s->drawnTexts())
+        for (const auto& b : s->drawnTexts())
+            if (&a != &b) {
+                EXPECT_FALSE(SDL_HasIntersection(&a.box, &b.box)) << a.text << " / " << b.text;
+            }
+}
+
+TEST_F(RosterMoveScreenTest, AListLongerThanItsPaneSaysHowManyAreOutOfSight) {
+    if (!fs::exists(base() / "assets/gfx/fonts/GF-VarkoNarrow.TTF")) GTEST_SKIP() << "no font";
+    franchise_.roster.mainSkaters.clear();
+    for (uint64_t key = 101; key <= 160; ++key) franchise_.roster.mainSkaters.push_back(Named(key, "Skater " + std::to_string(key)));
+    auto* s = Open(RosterMoveMode::Scratches);
+    s->processInput();
+    s->render();
+    const auto hint = [s]() {
+        for (const auto& d : s->drawnTexts())
+            if (d.text.find("MORE") != std::string::npos) return d.text;
+        return std::string();
+    };
+    EXPECT_NE(hint().find("MORE BELOW"), std::string::npos) << hint();
+    EXPECT_EQ(hint().find("ABOVE"), std::string::npos) << hint();
+    Press(s, {SDLK_UP});  // wraps to the last row
+    s->render();
+    EXPECT_NE(hint().find("MORE ABOVE"), std::string::npos) << hint();
+    EXPECT_EQ(hint().find("BELOW"), std::string::npos) << hint();
+    EXPECT_TRUE(std::any_of(s->drawnTexts().begin(), s->drawnTexts().end(),
+                            [](const auto& d) { return d.text.rfind("Skater 160", 0) == 0; }));
 }
 
 TEST_F(RosterMoveScreenTest, TheCallUpModeShowsTheFarmClubAndSwitchesTiers) {

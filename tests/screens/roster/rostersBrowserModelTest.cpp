@@ -104,6 +104,31 @@ TEST(RostersBrowserModel, LeagueLabelsAndLastNames) {
     EXPECT_EQ(HeightText(73), "6'1");
 }
 
+TEST(RostersBrowserModel, TheClubsNameItsLeagueTheTabsAndTheColumnsStandClearOfEachOther) {
+    // Line heights about 1.2 of the 52- and 24-point fonts at each size.
+    struct Case {
+        int h, title, line;
+    } cases[] = {{1080, 63, 29}, {900, 53, 24}, {720, 42, 19}};
+    for (const Case& c : cases) {
+        for (const bool tabs : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.h) + (tabs ? " with tabs" : ""));
+            const RosterListHeads t = RosterListHeadsFor(c.h, c.title, c.line, tabs);
+            EXPECT_EQ(t.title, c.h / 18);
+            EXPECT_GT(t.league, t.title + c.title);
+            const int aboveColumns = tabs ? t.tabs : t.league;
+            if (tabs) {
+                EXPECT_GT(t.tabs, t.league + c.line);
+            }
+            EXPECT_GT(t.columns, aboveColumns + c.line);
+        }
+    }
+    // Lines short enough keep their places.
+    const RosterListHeads small = RosterListHeadsFor(1080, 30, 20, true);
+    EXPECT_EQ(small.league, 60 + 44);
+    EXPECT_EQ(small.tabs, 60 + 76);
+    EXPECT_EQ(small.columns, 180 + 50);
+}
+
 TEST(RostersBrowserModel, TheTabsAClubOffers) {
     Franchise f;
     Season s;

@@ -142,6 +142,28 @@ TEST_F(RostersScreen, TheListShowsTheClubItsLeagueTheHeaderAndTheRows) {
     EXPECT_TRUE(Drew(*browser, "NAME v"));
 }
 
+TEST_F(RostersScreen, TheClubsNameDoesNotTouchItsLeagueOrTheColumns) {
+    if (!HaveFont()) GTEST_SKIP() << "no font";
+    auto* browser = Show(new RostersBrowserState(Context(), RostersBrowse{}, SmallClubs()));
+    browser->processInput();
+    Press(browser, {SDLK_RETURN});
+    browser->render();
+    const auto box = [browser](const std::string& text) {
+        for (const auto& d : browser->drawnTexts())
+            if (d.text == text) return d.box;
+        return SDL_Rect{};
+    };
+    const SDL_Rect title = box(browser->model().selectedClub().Name);
+    const SDL_Rect league = box("MEN TOP LEAGUE");
+    ASSERT_GT(title.h, 0);
+    ASSERT_GT(league.h, 0);
+    EXPECT_FALSE(SDL_HasIntersection(&title, &league));
+    for (const char* column : {"#", "POS", "NAME ^", "RIGHTS", "OVR"}) {
+        const SDL_Rect c = box(column);
+        EXPECT_FALSE(SDL_HasIntersection(&league, &c)) << column;
+    }
+}
+
 TEST_F(RostersScreen, AClubWithoutPlayersShowsTheEmptyLine) {
     if (!HaveFont()) GTEST_SKIP() << "no font";
     auto* browser = Show(new RostersBrowserState(Context(), RostersBrowse{}, SmallClubs(false)));

@@ -10,7 +10,9 @@
 #include "franchise/rosterRules.h"
 #include "franchise/season/gameRoster.h"
 #include "league/jerseyRegistry.h"
+#include "match/matchFixture.h"
 #include "match/plays/specialUnits.h"
+#include "match/rinkModelGoalies.h"
 #include "screens/setup/gameSetupModel.h"
 #include "support/tempBase.h"
 #include "support/twoClubs.h"
@@ -552,6 +554,85 @@ TEST_F(SetupModel, TheKeyboardTakesTheSeatItHadWhenTheLastExhibitionStarted) {
     ToggleAt(any, false, 1, 0);
     any.PrepareStart();
     EXPECT_FALSE(any.RememberedSeat().known);
+}
+
+}  // namespace
+
+namespace {
+
+// The set-up handing its edited lines to a match built from its
+// configuration, as Start does.
+class SetupToMatch : public matchfixture::MatchTest {};
+
+// One side's edit in the set-up's line editor: the weaker goalie moved up to
+// G1, line 1's LW swapped with line 3's, the power-play units' centres
+// swapped. What the side should dress is returned.
+struct SideEdit {
+    std::uint64_t starter = 0;
+    std::uint64_t firstLineLw = 0;
+    std::uint64_t firstUnitC = 0;
+};
+
+SideEdit EditLines(GameSetupModel& m, bool home) {
+    m.EnsureLinesRoster(home);
+    FranchiseRoster roster = m.LinesRoster(home);
+    // A choice by rating would start the first goalie, never the one the
+    // edit dresses first.
+    for (int i = 0; i < GoalieRatings::kCount; ++i) {
+        roster.mainGoalies[0].player.ratings[i] = 85;
+        roster.mainGoalies[1].player.ratings[i] = 35;
+    }
+    m.SetLinesRoster(home, roster);
+    LineAssignment& lines = m.OpenLinesEntry(home);
+    std::swap(lines.goalies[0], lines.goalies[1]);
+    std::swap(lines.lines[0][0], lines.lines[2][0]);
+    std::swap(lines.powerPlay[0][1], lines.powerPlay[1][1]);
+    const SideEdit edit{lines.goalies[0], lines.lines[0][0], lines.powerPlay[0][1]};
+    m.SettleOpenedLines();
+    return edit;
+}
+
+std::uint64_t KeyOfId(const Roster& r, std::int32_t id) {
+    for (const auto& line : r.lines)
+        for (const Player& p : line)
+            if (p.id == id) return p.key;
+    for (const auto& pair : r.pairs)
+        for (const Player& p : pair)
+            if (p.id == id) return p.key;
+    return 0;
+}
+
+TEST_F(SetupToMatch, TheMatchDressesTheGoalieOrderLinesAndUnitsEditedForEitherSideWhereverThePersonPlays) {
+    for (const bool personHome : {true, false}) {
+        SCOPED_TRACE(personHome ? "the person plays at home" : "the person plays away");
+        GameSetupModel m(testsupport::TwoClubs("carolina", "vancouver"), {}, 0, false);
+        if (!personHome) {
+            // The keyboard leaves the home seat for the visitors' first.
+            m.Focus(SetupZone::HomeSlots, 0);
+            m.Handle(Pressed(&FrameButtons::confirm), 0);
+            m.Focus(SetupZone::AwaySlots, 0);
+            m.Handle(Pressed(&FrameButtons::confirm), 0);
+        }
+        ASSERT_EQ(m.Slots(true)[0].cpu, !personHome);
+        ASSERT_EQ(m.Slots(false)[0].cpu, personHome);
+        const SideEdit home = EditLines(m, true);
+        const SideEdit away = EditLines(m, false);
+        ASSERT_EQ(m.StartRefusalReason(), "");
+
+        const auto match = Build(m.PrepareStart());
+        for (const bool side : {true, false}) {
+            SCOPED_TRACE(side ? "home" : "away");
+            const SideEdit& edit = side ? home : away;
+            const Roster& roster = side ? match->setup.homeRoster : match->setup.awayRoster;
+            EXPECT_EQ(rink::Starter(*match, side).key, edit.starter);
+            EXPECT_EQ(roster.lines[0][0].key, edit.firstLineLw);
+            const SpecialUnits& units = side ? match->setup.homeSpecialUnits : match->setup.awaySpecialUnits;
+            EXPECT_EQ(KeyOfId(roster, units.powerPlay[0][1]), edit.firstUnitC);
+            // The opening faceoff has line 1 as edited on the ice.
+            const OnIceSkater* ice = side ? match->world.skaters.home : match->world.skaters.away;
+            EXPECT_EQ(ice[0].playerId, roster.lines[0][0].id);
+        }
+    }
 }
 
 }  // namespace
