@@ -173,6 +173,10 @@ void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot) {
     match.world.puck.shotInFlight = false;
     match.world.puck.passExplicit = false;
     match.world.puck.passAssistPending = false;
+    // The whistle ends the pass in flight and the one-timer waiting for it:
+    // kept, the first touch after the draw was shot at the net at once.
+    match.world.puck.passInFlight = false;
+    match.world.puck.timerA = 0.0f;
     match.control.singleHuman.shotCharge = -1.0f;
     match.control.singleHuman.goalieControl = false;
     if (match.control.usesSlots) {
