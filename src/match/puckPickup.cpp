@@ -140,9 +140,13 @@ void TakeLoosePuck(RinkModel& match) {
     NoteCarrier(match, side, taker);
     match.world.puck.released = false;
     ClearWatch(match);
+    // The one-timer is the passer's team-mate's: an opponent who takes the
+    // pass only gains the puck. Fired by whoever took it, every pass a person
+    // armed and lost became an instant shot at his own net and, as often as
+    // not, a frozen puck and another faceoff.
     if (match.world.puck.passInFlight && match.world.puck.timerA > 0.0f) {
         match.world.puck.timerA = 0.0f;
-        FireOneTimer(match);
+        if (side == match.world.puck.passSide) FireOneTimer(match);
     }
     match.world.puck.passInFlight = false;
 }

@@ -8,6 +8,8 @@
 #include "match/overlays/flashTexts.h"
 #include "match/officiating/penalties.h"
 #include "match/officiating/penaltyBox.h"
+#include "match/officiating/rinkBoxWalk.h"
+#include "match/officiating/rinkFaceoff.h"
 #include "match/rinkModelSkaters.h"
 #include "match/rinkCelebration.h"
 #include "match/rinkLifecycle.h"
@@ -105,6 +107,47 @@ TEST_F(Penalties, DelayedCallIsBookedOnPossessionAndDroppedByTheOtherSidesGoal) 
     EXPECT_EQ(g->world.officiating.delayedPenaltyInfraction, Infraction::NoInfraction);
     rink::TickDelayedPenalty(*g, true, false);
     EXPECT_TRUE(g->world.officiating.homeBox.entries.empty());
+}
+
+// A call held while the other side has the puck is made at the next whistle,
+// whatever stopped play: the box walk runs and play restarts once, at the
+// penalised side's end, instead of a draw at the frozen puck and a second
+// whistle at the offender's first touch. A call the box can no longer take
+// leaves the whistle's own faceoff as it was.
+TEST_F(Penalties, AHeldCallIsMadeAtTheNextWhistle) {
+    for (const bool fullBox : {false, true}) {
+        SCOPED_TRACE(fullBox ? "the box filled meanwhile" : "room in the box");
+        auto m = Match();
+        m->world.clock.homeAttackDir = AttackDir::Top;  // home defends the high-y end
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        m->world.puck.possession = Possession::Away;
+        m->world.puck.carrierIndex = 2;
+        SetRollAfter(*m, 0, 10);
+        rink::AssessPenalty(*m, true, 3, Infraction::Tripping);
+        ASSERT_TRUE(m->world.officiating.delayedPenaltyPending);
+        if (fullBox) m->world.officiating.homeBox.entries = {{0, 100.0f, false, false}, {1, 90.0f, false, false}};
+        // The away shot is frozen by the home goalie.
+        rink::Faceoff(*m, Stoppage::Freeze, m->centerX - 30.0f, m->netY[1] - 10.0f, AttackDir::Top);
+        EXPECT_FALSE(m->world.officiating.delayedPenaltyPending);
+        if (fullBox) {
+            EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+            EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
+            EXPECT_TRUE(m->world.stats.penalties.empty());
+            continue;
+        }
+        ASSERT_EQ(m->world.officiating.homeBox.entries.size(), 1u);
+        EXPECT_EQ(m->world.stats.penalties.size(), 1u);
+        EXPECT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::Glide);
+        EXPECT_LE(m->world.clock.faceoffTimer, 0.0f) << "no draw at the frozen puck";
+        for (int i = 0; i < 2000 && m->world.officiating.boxWalkPhase != BoxWalkPhase::None; ++i) {
+            if (m->world.officiating.boxWalkPhase == BoxWalkPhase::Glide) rink::TickBoxWalkGlide(*m, 0.02f);
+            else rink::TickBoxWalk(*m, 0.02f);
+        }
+        ASSERT_EQ(m->world.officiating.boxWalkPhase, BoxWalkPhase::None);
+        EXPECT_FLOAT_EQ(m->world.clock.faceoffTimer, 0.7f);
+        EXPECT_FLOAT_EQ(m->world.puck.pos.y, m->endDots[2].pos.y) << "the dot in home's end";
+        EXPECT_EQ(m->world.stats.penalties.size(), 1u) << "booked once";
+    }
 }
 
 TEST_F(Penalties, SecondDelayedCallReplacesTheFirst) {

@@ -10,6 +10,7 @@
 #include "match/teamTallies.h"
 #include "match/rinkModelGoalies.h"
 #include "match/puckShots.h"
+#include "match/puckPasses.h"
 #include "match/puckUpdate.h"
 
 using playfixture::NextPerMille;
@@ -136,6 +137,36 @@ TEST_F(PuckUpdate, PickupLineCarriesTheTimeSinceTheDraw) {
     EXPECT_EQ(Logged("LOOSE dt="), 0);  // loose for less than 0.3 s
     EXPECT_FLOAT_EQ(m->world.officiating.drawTimer, -1.0f);
     EXPECT_FLOAT_EQ(m->world.officiating.drawActionClock, 0.0f);
+}
+
+// A person's pass is in flight with his one-timer armed: a team-mate who
+// takes it shoots at once, an opponent who takes it only gains the puck.
+TEST_F(PuckUpdate, OnlyThePassersTeamMateFiresTheOneTimer) {
+    for (const bool sameSide : {true, false}) {
+        SCOPED_TRACE(sameSide ? "a team-mate takes the pass" : "an opponent takes the pass");
+        auto m = Match();
+        m->world.clock.homeAttackDir = AttackDir::Top;
+        m->world.clock.awayAttackDir = AttackDir::Bottom;
+        rink::WatchPass(m->world.puck, true, 1, 2, m->world.puck.pos + glm::vec2(0.0f, 60.0f), glm::vec2(0.0f));
+        m->world.puck.passExplicit = true;
+        m->world.puck.passIsPass = true;
+        m->world.puck.passInFlight = true;
+        m->world.puck.timerA = 0.5f;  // the person pressed SHOOT as it left
+        OnIceSkater& taker = (sameSide ? m->world.skaters.home : m->world.skaters.away)[2];
+        taker.pos = m->world.puck.pos + glm::vec2(-10.0f, 0.0f);
+        rink::UpdatePuck(*m, 0.001f);
+        EXPECT_FLOAT_EQ(m->world.puck.timerA, 0.0f);
+        EXPECT_FALSE(m->world.puck.passInFlight);
+        if (sameSide) {
+            EXPECT_TRUE(m->world.puck.shotInFlight);
+            EXPECT_EQ(m->world.puck.possession, Possession::Loose);
+            EXPECT_LT(m->world.puck.vel.y, 0.0f) << "at the net home attacks";
+        } else {
+            EXPECT_FALSE(m->world.puck.shotInFlight);
+            EXPECT_EQ(m->world.puck.possession, Possession::Away);
+            EXPECT_EQ(m->world.puck.carrierIndex, 2);
+        }
+    }
 }
 
 TEST_F(PuckUpdate, CarriedPuckRidesThirteenAhead) {

@@ -333,22 +333,38 @@ TEST_F(RinkAi, BeatenBackcheckerReachesInWhenTheCarrierHeadsForTheNet) {
 }
 
 // A computer skater's role play finishes a body check only on a carrier
-// along the boards and outside the checker's attacking zone.
-TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsOutsideTheirEnd) {
+// along the boards; in the checker's attacking zone only when he is a checker
+// and his hit would land on the carrier, not on a man beside him.
+TEST_F(RinkAi, RolePlayBodyChecksOnTheBoardsAndDeepOnlyAsACheckerOnTheCarrier) {
     struct Case {
+        const char* what;
         glm::vec2 carrier;
+        int checking;       // the hitter's Checking rating
+        bool manBeside;     // a team-mate of the carrier stands in the hitter's path
         bool fits;
     };
     auto m = CpuMatch();
     m->world.clock.homeAttackDir = AttackDir::Top;  // home attacks net 0; its own end is the high-y one
     const float left = m->boxLineX + 10.0f;
-    for (const Case c : {Case{{left, m->netY[1] - 60.0f}, true},       // boards in his own end
-                         Case{{left, m->centerY}, true},               // boards at centre
-                         Case{{left, m->netY[0] + 60.0f}, false},      // boards in their end
-                         Case{{m->centerX, m->netY[1] - 60.0f}, false}}) {  // open ice
+    const glm::vec2 deep{left, m->netY[0] + 60.0f};
+    const Case cases[] = {
+        {"boards in his own end", {left, m->netY[1] - 60.0f}, 40, false, true},
+        {"boards at centre", {left, m->centerY}, 40, false, true},
+        {"boards in their end, no checker", deep, 59, false, false},
+        {"boards in their end, a checker", deep, 60, false, true},
+        {"boards in their end, the man beside him first", deep, 90, true, false},
+        {"open ice in his own end", {m->centerX, m->netY[1] - 60.0f}, 90, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         m->world.skaters.away[2].pos = c.carrier;
         Carry(*m, false, 2);
-        EXPECT_EQ(rink::BodyCheckFits(*m, true, 0), c.fits) << c.carrier.x << "," << c.carrier.y;
+        m->world.skaters.away[1].pos = c.manBeside ? c.carrier + glm::vec2(12.0f, 0.0f) : glm::vec2(460.0f, 250.0f);
+        OnIceSkater& hitter = m->world.skaters.home[0];
+        hitter.ratings.Checking = c.checking;
+        hitter.pos = c.carrier + glm::vec2(24.0f, 0.0f);
+        hitter.component.vel = {-150.0f, 0.0f};
+        EXPECT_EQ(rink::BodyCheckFits(*m, true, 0), c.fits);
     }
 }
 

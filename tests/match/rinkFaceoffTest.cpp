@@ -192,6 +192,26 @@ TEST_F(PlayTest, TheResetClearsThePlayOnTheDot) {
     EXPECT_EQ(m->setup.specialUnit[0], 1) << "the power play keeps its unit";
 }
 
+// A person's flip is iced with his one-timer armed for it: the whistle ends
+// both, so whoever takes the draw carries the puck instead of shooting it at
+// the net at his first touch.
+TEST_F(PlayTest, AWhistleEndsThePassInFlightAndItsOneTimer) {
+    for (const bool passSide : {true, false}) {
+        SCOPED_TRACE(passSide ? "the home side's flip" : "the away side's flip");
+        auto m = Match(Cpu(CalmConfig()));
+        m->world.puck.passInFlight = true;
+        m->world.puck.passSide = passSide;
+        m->world.puck.timerA = 0.6f;
+        rink::Faceoff(*m, Stoppage::Icing, m->centerX - 60.0f, m->netY[0], AttackDir::Top);
+        DropPuck(*m);
+        ASSERT_LE(m->world.clock.faceoffTimer, 0.0f);
+        for (int i = 0; i < 300 && m->world.puck.possession == Possession::Loose && !m->world.puck.shotInFlight; ++i)
+            Frame(*m, 10);
+        EXPECT_FALSE(m->world.puck.shotInFlight);
+        EXPECT_NE(m->world.puck.possession, Possession::Loose) << "the first touch keeps the puck";
+    }
+}
+
 TEST_F(PlayTest, TheFaceoffEventCarriesItsCoordinatesTimes256) {
     auto m = Match(Cpu(CalmConfig()));
     m->lan.netRole = NetRole::Host;

@@ -28,8 +28,10 @@
 
 namespace {
 
-// The share of ticks in the outlet man's lane that end in a run into him.
+// The share of ticks in the outlet man's lane that end in a run into him,
+// and the Checking rating of the forechecker who runs into him at all.
 constexpr float kOutletRunIn = 0.04f;
+constexpr int kOutletRunInChecking = 70;
 
 // Below this speed a skater is standing: his sprite shows him idle.
 constexpr float kStandingSpeed = 18.0f;
@@ -126,8 +128,10 @@ bool UpdateForward(RinkModel& match, bool side, int index, float dt, const rink:
                 // and then, the puck nowhere near: interference. Only now
                 // and then: a forechecker who flattened every outlet man
                 // he reached put his side in the box twice as often as
-                // anybody else, and the other side after him.
-                if (st.stepUp > 1.2f &&
+                // anybody else, and the other side after him. Only a hard
+                // checker does it: beside the finished checks on the carrier
+                // a side that forechecks still took the most calls of all.
+                if (st.stepUp > 1.2f && s.ratings.Checking >= kOutletRunInChecking &&
                     play::Len(outlet - s.pos) < 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f &&
                     rink::PenaltyRoll(match.world) < kOutletRunIn)
                     TryAiChecks(match, side, index, reach, false, true);

@@ -11,6 +11,7 @@
 #include <glm/geometric.hpp>
 
 #include "match/checking.h"
+#include "match/officiating/rinkBoxQueries.h"
 #include "match/passAim.h"
 #include "match/plays/playMath.h"
 #include "match/puckMotion.h"
@@ -69,6 +70,10 @@ AiFrame FrameFor(const RinkModel& m, bool side) {
 namespace {
 
 using rink::AiUnitTo;
+
+// The Checking rating from which a forward finishes his checks deep in the
+// other side's end.
+constexpr int kForecheckHitter = 60;
 
 rink::AiSteer GatherOthers(const RinkModel& m, bool side, int index) {
     rink::AiSteer st;
@@ -303,18 +308,26 @@ float AiPokeReach(const MatchWorld& world, const OnIceSkater& s) {
 }
 
 bool BodyCheckFits(RinkModel& match, bool side, int index) {
-    (void)index;
     if (match.world.puck.possession != PossessionOf(!side) || match.world.puck.carrierIndex < 0 ||
-        match.world.puck.carrierIndex > 4)
+        match.world.puck.carrierIndex > 4 || index < 0 || index > 4)
         return false;
     const OnIceSkater& c = rink::CarrierOf(match.world.puck, match.world.skaters);
     const bool boards = c.pos.x < match.boxLineX + 35.0f || c.pos.x > match.benchLineX - 35.0f ||
                         c.pos.y < match.iceTopY + 60.0f || c.pos.y > match.iceBottomY - 60.0f;
     if (!boards) return false;
-    // Not in their end: forecheckers who run every carrier into the boards
-    // there mostly stoke the rough stuff after the whistle.
     const rink::AiFrame f = rink::FrameFor(match, side);
-    return (c.pos.y - f.attackBlue) * f.s < 0.0f;
+    if ((c.pos.y - f.attackBlue) * f.s < 0.0f) return true;
+    // In their end only a checker finishes his check, and only on the man
+    // with the puck: forecheckers who ran every carrier into the boards there
+    // mostly stoked the rough stuff after the whistle, and those who ran into
+    // the man beside him took the interference calls. Without these hits a
+    // side threw about half as many as a real team.
+    const OnIceSkater& me = rink::SkatersOf(match.world, side)[index];
+    if (me.ratings.Checking < kForecheckHitter) return false;
+    const float reach = 2.0f * rink::SkaterBodyRadius(match.world.clock.rules) + 6.0f;
+    const rink::CheckTarget aim =
+        rink::FindCheckTarget(me, rink::SkatersOf(match.world, !side), BoxedSlots(match)[side ? 1 : 0], reach);
+    return aim.index == match.world.puck.carrierIndex;
 }
 
 bool StickFromBehind(const MatchWorld& world, bool side, int index) {

@@ -79,8 +79,9 @@ void UpdateAiSkater(RinkModel& match, bool side, int index, float dt);
 // A role's pressure passes allowBody false when it is no place to finish a check.
 void TryAiChecks(RinkModel& match, bool side, int index, float pokeReach, bool pokeInReach, bool allowBody = true);
 
-// A role's pressure: a body check is finished along the boards, or in open ice
-// now and then by a player with a taste for it.
+// A role's pressure: a body check is finished on a carrier along the boards;
+// inside the checker's attacking zone only by a forward rated a checker, and
+// only when his hit would land on the carrier.
 bool BodyCheckFits(RinkModel& match, bool side, int index);
 float AiPokeReach(const MatchWorld& world, const OnIceSkater& s);
 

@@ -82,6 +82,12 @@ void TickBoxWalk(RinkModel& match, float dt) {
             match.world.officiating.boxWalkPhase = BoxWalkPhase::None;
             Faceoff(match, Stoppage::Penalty, match.world.officiating.penaltySpotX, match.centerY,
                     match.world.officiating.penaltyAttackDir);
+            // A call held back meanwhile starts its own walk at that whistle;
+            // the power play is announced once that one is seated.
+            if (match.world.officiating.boxWalkPhase != BoxWalkPhase::None) {
+                UpdateCamera(match);
+                return;
+            }
             const int home = rink::ServedMinorCount(match.world, true);
             const int away = rink::ServedMinorCount(match.world, false);
             if (home > away) {

@@ -12,6 +12,7 @@
 #include "match/lineChanges.h"
 #include "match/teamTallies.h"
 #include "match/officiating/fights.h"
+#include "match/officiating/penalties.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkHumans.h"
 #include "match/rinkLineups.h"
@@ -77,6 +78,14 @@ void Faceoff(RinkModel& match, Stoppage stoppage, float x, float y, AttackDir di
     if (match.setup.practiceDrill != 0) {
         rink::SetupPractice(match);
         return;
+    }
+    // A call the referee held while the other side had the puck is made at
+    // this whistle, whatever stopped play: left waiting, it was whistled again
+    // at the offender's first touch after the draw, two faceoffs for one
+    // stoppage. Its box walk ends in the penalty's own faceoff.
+    if (match.world.officiating.delayedPenaltyPending && !match.postGame.on && !match.world.clock.gameOver) {
+        rink::TickDelayedPenalty(match, true, false);
+        if (match.world.officiating.boxWalkPhase != BoxWalkPhase::None) return;
     }
     match.banners.flashTexts.clear();
     if (match.world.officiating.fightJustResolved || match.world.officiating.roughingJustBooked) {
@@ -173,6 +182,10 @@ void ResetForFaceoff(RinkModel& match, const FaceoffDot& dot) {
     match.world.puck.shotInFlight = false;
     match.world.puck.passExplicit = false;
     match.world.puck.passAssistPending = false;
+    // The whistle ends the pass in flight and the one-timer waiting for it:
+    // kept, the first touch after the draw was shot at the net at once.
+    match.world.puck.passInFlight = false;
+    match.world.puck.timerA = 0.0f;
     match.control.singleHuman.shotCharge = -1.0f;
     match.control.singleHuman.goalieControl = false;
     if (match.control.usesSlots) {
