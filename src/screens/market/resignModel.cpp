@@ -200,8 +200,12 @@ ToneText ResignModel::FirstCell(const Row& row) const {
 ToneText ResignModel::StatusCell(const Row& row) {
     const ExpiringEntry& e = row.entry;
     if (e.lock != 0) return {e.lock == 1 ? "PARENT" : e.lock == 2 ? "LOAN" : "", ContractTone::Dim};
-    if (e.status == 1) return {"RFA", e.affiliateRights ? ContractTone::Amber : ContractTone::Cyan};
-    return {e.status == 2 ? "UFA" : "", ContractTone::Amber};
+    // A contract with the affiliate is no top-league deal: nobody can tender
+    // him a qualifying offer, so let go he is as free as a veteran, which the
+    // line under the table says too. Only the restricted players the next
+    // screen lists read RFA.
+    if (e.status == 1 && !e.affiliateRights) return {"RFA", ContractTone::Cyan};
+    return {e.status == 0 ? "" : "UFA", ContractTone::Amber};
 }
 
 std::string ResignModel::AskText(const Row& row) {
