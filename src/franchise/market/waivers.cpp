@@ -228,12 +228,20 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                             down))
                 continue;
             // The first club that passes claims; nobody after it is asked, even when the move fails.
+            const size_t claimAt = f.transactions.size();
             if (TransferPlayer(f, entry.playerKey, entry.club, Squad::Main, club, Squad::Main,
                                TransactionType::WaiverClaim, year, day)) {
                 TransferRights(f, entry.playerKey, club);
-                if (down.key != 0)
-                    TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
-                                   T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year, day);
+                if (down.key != 0) {
+                    const size_t downAt = f.transactions.size();
+                    // The send-down's letter says whom he made room for.
+                    if (TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
+                                       T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year,
+                                       day) &&
+                        f.transactions.size() > downAt && claimAt < downAt)
+                        f.transactions.back().notes =
+                            "To make room for " + f.transactions[claimAt].playerName + ", claimed off waivers";
+                }
                 // The lineup letter says why he dresses.
                 if (club == f.playerTeam && KeepUserDressable(f.roster, entry.playerKey))
                     f.lineupMoves.push_back({entry.playerKey, true, LineupCause::WaiverClaim, 0});
