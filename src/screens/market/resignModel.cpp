@@ -157,12 +157,14 @@ void ResignModel::ScrollToCursor(int visible) {
 std::string ResignModel::Title() const { return result_ ? "RE-SIGNINGS" : "CONTRACTS EXPIRING"; }
 
 int64_t ResignModel::ProjectedPayroll() const {
-    int64_t payroll = CapPayrollFor(franchise_, franchise_.playerTeam);
-    for (const Row& row : rows_) {
-        const ExpiringEntry& e = row.entry;
-        payroll -= e.inMinors ? e.minorsCharge : e.salary;
-        if (row.keep) payroll += e.inMinors ? e.newMinorsCharge : e.askedSalary;
-    }
+    // A renewal is a contract: once carried out it is in the payroll the
+    // next screens show, so a marked row counts here already.
+    std::vector<ExpiringEntry> expiring;
+    expiring.reserve(rows_.size());
+    for (const Row& row : rows_) expiring.push_back(row.entry);
+    int64_t payroll = YearEndPayroll(franchise_, expiring);
+    for (const Row& row : rows_)
+        if (row.keep) payroll += row.entry.inMinors ? row.entry.newMinorsCharge : row.entry.askedSalary;
     return payroll;
 }
 

@@ -173,4 +173,21 @@ TEST_F(HubModelTest, EveryPlayerWhoLeavesAtTheYearEndIsMailedAndFiled) {
     }
 }
 
+TEST_F(HubModelTest, TheTargetsScreenKeepsTheYearEndsPayrollAndNamesTheTargetsBesideIt) {
+    auto session = ColumbusAtTheYearEnd();
+    const YearEndSeen seen = RunTheYearEnd(*session, true);
+    ASSERT_GT(seen.targeted, 0);
+    EXPECT_NE(seen.targetsSummary.find("1 TARGETED   -   IF ALL SIGN +" + MoneyLabel(seen.targeted) +
+                                       "   -   PAYROLL " + MoneyLabel(seen.targetsPayroll) + " / "),
+              std::string::npos)
+        << seen.targetsSummary;
+    // One move lies between the two screens: a veteran retires on a running
+    // contract, as the year end ages the club after it takes the offers.
+    const Franchise& f = session->franchise;
+    ASSERT_EQ(f.roster.retired.size(), 1u);
+    const auto retiree = seen.salariesAtQualify.find(f.roster.retired.front().key);
+    ASSERT_NE(retiree, seen.salariesAtQualify.end());
+    EXPECT_EQ(seen.qualifyPayroll - retiree->second, seen.targetsPayroll);
+}
+
 }  // namespace
