@@ -199,6 +199,7 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
     std::vector<WaiverClaim> claims;
     if (!WaiverWireOpen(f)) {
         f.waivers.clear();
+        f.waiverPasses.clear();
         return claims;
     }
     std::vector<std::string> order = WaiverClaimOrder(f);
@@ -253,6 +254,13 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
             break;
         }
     }
+    // A pass lasts as long as the entry the user passed over.
+    auto& passes = f.waiverPasses;
+    passes.erase(std::remove_if(passes.begin(), passes.end(),
+                                [&](const PendingWaiver& p) {
+                                    return std::find(f.waivers.begin(), f.waivers.end(), p) == f.waivers.end();
+                                }),
+                 passes.end());
     return claims;
 }
 
