@@ -53,6 +53,9 @@ struct SavedFranchise {
     int32_t seasonStartMailYear = -1;
     bool ignoreWaivers = false;
     std::vector<PendingWaiver> waivers;
+    // The entries of `waivers` the user saw on the wire and left unclaimed:
+    // he is not offered them again before they are decided.
+    std::vector<PendingWaiver> waiverPasses;
     std::vector<std::string> previousDraftOrder;
     Season season;
     std::vector<FranchiseSeasonSummary> seasonHistory;

@@ -11,3 +11,13 @@ const char* TransactionTypeLabel(TransactionType type) {
     if (index < 0 || index >= static_cast<int32_t>(sizeof(kLabels) / sizeof(kLabels[0]))) return "";
     return kLabels[index];
 }
+
+bool ExpiredRelease(const Transaction& t) {
+    return t.type == TransactionType::Release &&
+           (t.notes == kContractExpiredNote || t.notes == kOrganisationContractExpiredNote);
+}
+
+bool UsersRelease(const Transaction& t, const std::string& userClub) {
+    if (t.type != TransactionType::Release || userClub.empty()) return false;
+    return t.fromClub == userClub || t.notes == kOrganisationContractExpiredNote;
+}

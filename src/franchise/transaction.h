@@ -37,6 +37,10 @@ inline constexpr const char* kQualifyingReturnNote = "RETURNED ON QUALIFYING OFF
 // The notes of the RELEASE entry of a player whose contract ran out at the
 // year end and was not renewed: no release, and the mail says so.
 inline constexpr const char* kContractExpiredNote = "CONTRACT EXPIRED";
+// The same for a player of the user's organisation whose contract with the
+// club's farm affiliate ran out: the user let him go on the re-sign screen,
+// so he is the user's departure although the farm club released him.
+inline constexpr const char* kOrganisationContractExpiredNote = "CONTRACT EXPIRED, NOT RENEWED BY THE ORGANISATION";
 
 // The same members, in the same order, are the columns of the history
 // archive's transaction table.
@@ -53,3 +57,9 @@ struct Transaction {
     int32_t contractId = 0;
     std::string notes;
 };
+
+// Whether the entry is the release of a contract that ran out at a year end.
+bool ExpiredRelease(const Transaction& transaction);
+// Whether the entry is a release the user's club answers for: its own, or
+// the end of a contract of its organisation's that it let run out.
+bool UsersRelease(const Transaction& transaction, const std::string& userClub);

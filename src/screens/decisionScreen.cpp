@@ -41,9 +41,12 @@ void DecisionScreen::resume() {
 
 bool DecisionScreen::PollFrame(InputState& state) {
     state = input_.poll();
-    if (!state.quit) return true;
-    running_ = false;
-    return false;
+    if (state.quit) {
+        running_ = false;
+        return false;
+    }
+    if (!KeysCount()) state = InputState{};
+    return true;
 }
 
 bool DecisionScreen::PollKeys(FrameButtons& keys) {

@@ -43,7 +43,20 @@ bool QelState::PushTo(ScreenRoute route, ScreenArgument argument) {
     return true;
 }
 
+bool QelState::KeysCount() {
+    if (!keysHeldBack_) return true;
+    // The poll after the first picture may still hold a press made while it
+    // was being drawn; the one after that holds only presses made with the
+    // screen in sight.
+    const bool seen = shownAtLastPoll_;
+    shownAtLastPoll_ = shown_;
+    if (!seen) return false;
+    keysHeldBack_ = false;
+    return true;
+}
+
 void QelState::renderFrame() {
+    shown_ = true;
     pictureChanged_ = false;
     TextCacheFrame frame(textCache_);
     render();

@@ -68,7 +68,16 @@ public:
     bool PushTo(ScreenRoute route);
     bool PushTo(ScreenRoute route, ScreenArgument argument);
 
+    // For a screen that opened by itself over one whose keys the person may
+    // still be pressing: until it has been drawn, and one poll after that,
+    // it takes no key (a screen that polls through KeysCount).
+    void TakeNoKeysUntilShown() { keysHeldBack_ = true; }
+
 protected:
+    // Asked once after each poll: false while the keys are held back, so a
+    // press made before the screen could be seen does not act on it.
+    bool KeysCount();
+
     // A design distance scaled to this screen's height.
     int S(int designPixels) const;
 
@@ -89,4 +98,7 @@ protected:
 
 private:
     bool pictureChanged_ = false;
+    bool keysHeldBack_ = false;
+    bool shown_ = false;             // drawn at least once
+    bool shownAtLastPoll_ = false;   // drawn before the last poll asked
 };

@@ -8,6 +8,7 @@
 #include "franchise/affiliations.h"
 #include "franchise/market/waiverProtection.h"
 #include "franchise/market/waivers.h"
+#include "franchise/season/mailTexts.h"
 #include "marketTestWorld.h"
 
 using namespace markettest;
@@ -205,6 +206,20 @@ TEST(Waivers, AFullUserOrganisationMustNameAHealthyScratchedSkater) {
         EXPECT_EQ(w.f.clubRosters["charlotte"].mainSkaters[0].player.key, 600u);
         EXPECT_EQ(w.f.transactions.back().type, TransactionType::SendDown);
     }
+}
+
+TEST(Waivers, TheSendDownThatMadeRoomSaysForWhomInItsLetter) {
+    WireWorld w;
+    for (const char* club : {"dallas", "chicago", "calgary"}) FillOrganisation(w.f, club, 900);
+    FillOrganisation(w.f, "anaheim", 600);
+    ASSERT_EQ(w.Run(11, {{1, 600}}).size(), 1u);
+    const Transaction& claim = w.f.transactions[w.f.transactions.size() - 2];
+    ASSERT_EQ(claim.type, TransactionType::WaiverClaim);
+    MailLine mail;
+    ASSERT_TRUE(ClubMoveMail(w.f.transactions.back(), "anaheim", {}, {}, mail, false));
+    EXPECT_EQ(mail.text.rfind("SENT DOWN ", 0), 0u) << mail.text;
+    const std::string reason = "REASON: TO MAKE ROOM FOR " + MailUpper(claim.playerName) + ", CLAIMED OFF WAIVERS";
+    EXPECT_NE(std::find(mail.items.begin(), mail.items.end(), reason), mail.items.end()) << mail.text;
 }
 
 TEST(Waivers, AFullComputerOrganisationTakesOnlyAnEnforcerItLacks) {

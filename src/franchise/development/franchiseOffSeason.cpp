@@ -77,6 +77,34 @@ void CpuQualifyingOffers(Franchise& franchise, const OffSeasonContext& context, 
     }
 }
 
+// The organisation's players on its farm affiliate whose contracts end this
+// year: the re-sign screen listed them as the user's to keep, so those whose
+// contracts run out unrenewed leave the user, and the affiliate's release of
+// each is marked as such: the mailbox writes the user the letter and the
+// alumni list files him, as for a player who left the user's own roster.
+struct AffiliateExpiries {
+    std::vector<ExpiringEntry> entries;
+    size_t logMark = 0;
+
+    AffiliateExpiries(const Franchise& franchise, const AffiliationMap& affiliations)
+        : logMark(franchise.transactions.size()) {
+        for (ExpiringEntry& e : CollectExpiring(franchise, affiliations))
+            if (e.inMinors && e.affiliateRights) entries.push_back(std::move(e));
+    }
+
+    void OwnReleases(Franchise& franchise, int32_t year) const {
+        for (const ExpiringEntry& e : entries) {
+            for (size_t i = logMark; i < franchise.transactions.size(); ++i) {
+                Transaction& t = franchise.transactions[i];
+                if (t.playerKey != e.key || t.fromClub != e.club || !ExpiredRelease(t)) continue;
+                t.notes = kOrganisationContractExpiredNote;
+                FileAlumnus(franchise, year, e.key, e.name, e.position, e.age, AlumniReason::MovedOn);
+                break;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 PreparedOffSeason PrepareFranchiseOffSeason(Franchise& franchise, const OffSeasonContext& context) {
@@ -99,9 +127,11 @@ PreparedOffSeason PrepareFranchiseOffSeason(Franchise& franchise, const OffSeaso
     prepared.snapshot = TakeRosterSnapshot(franchise);
     prepared.logMarkBeforeResign = franchise.transactions.size();
     AiResignVeterans(franchise, context.worldClubs, year, context.capSwitch);
+    const AffiliateExpiries affiliateExpiries(franchise, context.affiliations);
     // Counts every list down (the user's only in a professional or European
     // league) and clears what the pool's players still show.
     DecrementAllContracts(franchise, year, day);
+    affiliateExpiries.OwnReleases(franchise, year);
 
     if (IsTopLeague(league))
         ApplyQualifyingOffers(franchise, franchise.playerTeam, context.qualifyingOfferKeys, year, day);

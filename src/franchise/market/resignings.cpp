@@ -10,6 +10,7 @@
 #include "franchise/market/marketSalary.h"
 #include "franchise/rosterLookups.h"
 #include "franchise/rosterWalk.h"
+#include "franchise/salaryCap.h"
 #include "league/leagueRules.h"
 
 namespace {
@@ -255,4 +256,18 @@ std::vector<ExpiringEntry> CollectExpiring(const Franchise& f, const Affiliation
                                     out.push_back(std::move(entry));
                                 });
     return out;
+}
+
+int64_t PresentCapCost(const ExpiringEntry& e) { return e.inMinors ? e.minorsCharge : e.salary; }
+
+int64_t YearEndPayroll(const Franchise& franchise, const std::vector<ExpiringEntry>& expiring) {
+    int64_t payroll = CapPayrollFor(franchise, franchise.playerTeam);
+    if (franchise.countedDownSeason == SeasonYear(franchise)) return payroll;
+    for (const ExpiringEntry& e : expiring) payroll -= PresentCapCost(e);
+    return payroll;
+}
+
+int64_t YearEndPayroll(const Franchise& franchise, const AffiliationMap& affiliations) {
+    if (franchise.countedDownSeason == SeasonYear(franchise)) return CapPayrollFor(franchise, franchise.playerTeam);
+    return YearEndPayroll(franchise, CollectExpiring(franchise, affiliations));
 }

@@ -47,6 +47,17 @@ struct ExpiringEntry {
 // leagues and the two European ones.
 std::vector<ExpiringEntry> CollectExpiring(const Franchise& franchise, const AffiliationMap& affiliations);
 
+// What the entry's present contract costs the user's cap payroll: in the
+// minors only his minors charge.
+int64_t PresentCapCost(const ExpiringEntry& entry);
+// The payroll every screen of the year end shows: the user club's cap
+// payroll with the contracts that run out this year gone, those of
+// `expiring` (the organisation's list, as CollectExpiring gives it). Once
+// the year's contracts are counted down none is left to run out and the
+// list is not read. What a screen holds or targets is named beside it.
+int64_t YearEndPayroll(const Franchise& franchise, const std::vector<ExpiringEntry>& expiring);
+int64_t YearEndPayroll(const Franchise& franchise, const AffiliationMap& affiliations);
+
 // The entry rule for one player; false (entry untouched) unless his contract
 // has exactly one year left.
 bool ExpiringEntryFor(const Franchise& franchise, const FranchisePlayer& skater, ExpiringEntry& entry);

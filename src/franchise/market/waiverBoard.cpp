@@ -51,7 +51,43 @@ std::vector<WaiverBoardRow> DemotionCandidatesFor(const Franchise& f, const std:
 
 bool WaiverClaimPossible(const Franchise& f) {
     if (f.playerTeam.empty() || f.ignoreWaivers) return false;
-    if (WaiverBoardFor(f, f.playerTeam).empty()) return false;
+    if (UserWaiverBoard(f).empty()) return false;
     const bool full = OrganisationCount(f.roster) >= OrgRosterCapFor(LeagueForTeam(f.playerTeam));
     return !full || !DemotionCandidatesFor(f, f.playerTeam).empty();
+}
+
+namespace {
+
+bool Contains(const std::vector<PendingWaiver>& list, const PendingWaiver& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+// The player waits on an entry the user passed over.
+bool PassedOver(const Franchise& f, uint64_t key) {
+    return std::any_of(f.waivers.begin(), f.waivers.end(), [&](const PendingWaiver& w) {
+        return w.playerKey == key && Contains(f.waiverPasses, w);
+    });
+}
+
+}  // namespace
+
+std::vector<WaiverBoardRow> UserWaiverBoard(const Franchise& f) {
+    std::vector<WaiverBoardRow> rows = WaiverBoardFor(f, f.playerTeam);
+    if (f.waiverPasses.empty()) return rows;
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&](const WaiverBoardRow& row) { return PassedOver(f, row.playerId); }),
+               rows.end());
+    return rows;
+}
+
+void PassOverWaivers(Franchise& f, const std::vector<uint64_t>& shown, const std::vector<uint64_t>& claimed) {
+    auto& passes = f.waiverPasses;
+    passes.erase(std::remove_if(passes.begin(), passes.end(),
+                                [&](const PendingWaiver& p) { return !Contains(f.waivers, p); }),
+                 passes.end());
+    for (const uint64_t key : shown) {
+        if (std::find(claimed.begin(), claimed.end(), key) != claimed.end()) continue;
+        for (const PendingWaiver& w : f.waivers)
+            if (w.playerKey == key && !Contains(passes, w)) passes.push_back(w);
+    }
 }

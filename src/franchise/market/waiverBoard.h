@@ -41,3 +41,11 @@ std::vector<WaiverBoardRow> DemotionCandidatesFor(const Franchise& franchise, co
 // waiver notices are on, the user's board holds somebody, and a claim is
 // possible (a free place in the organisation, or somebody to send down).
 bool WaiverClaimPossible(const Franchise& franchise);
+
+// The user's board: WaiverBoardFor the user's club less the players the user
+// passed over on the wire while they wait to be decided.
+std::vector<WaiverBoardRow> UserWaiverBoard(const Franchise& franchise);
+// The wire shown to the user was left: every player on it but those claimed
+// is passed over until his entry is decided. Passes of entries already
+// decided are dropped.
+void PassOverWaivers(Franchise& franchise, const std::vector<uint64_t>& shown, const std::vector<uint64_t>& claimed);

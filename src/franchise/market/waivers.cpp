@@ -199,6 +199,7 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
     std::vector<WaiverClaim> claims;
     if (!WaiverWireOpen(f)) {
         f.waivers.clear();
+        f.waiverPasses.clear();
         return claims;
     }
     std::vector<std::string> order = WaiverClaimOrder(f);
@@ -228,12 +229,20 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                             down))
                 continue;
             // The first club that passes claims; nobody after it is asked, even when the move fails.
+            const size_t claimAt = f.transactions.size();
             if (TransferPlayer(f, entry.playerKey, entry.club, Squad::Main, club, Squad::Main,
                                TransactionType::WaiverClaim, year, day)) {
                 TransferRights(f, entry.playerKey, club);
-                if (down.key != 0)
-                    TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
-                                   T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year, day);
+                if (down.key != 0) {
+                    const size_t downAt = f.transactions.size();
+                    // The send-down's letter says whom he made room for.
+                    if (TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
+                                       T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year,
+                                       day) &&
+                        f.transactions.size() > downAt && claimAt < downAt)
+                        f.transactions.back().notes =
+                            "To make room for " + f.transactions[claimAt].playerName + ", claimed off waivers";
+                }
                 // The lineup letter says why he dresses.
                 if (club == f.playerTeam && KeepUserDressable(f.roster, entry.playerKey))
                     f.lineupMoves.push_back({entry.playerKey, true, LineupCause::WaiverClaim, 0});
@@ -245,6 +254,13 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
             break;
         }
     }
+    // A pass lasts as long as the entry the user passed over.
+    auto& passes = f.waiverPasses;
+    passes.erase(std::remove_if(passes.begin(), passes.end(),
+                                [&](const PendingWaiver& p) {
+                                    return std::find(f.waivers.begin(), f.waivers.end(), p) == f.waivers.end();
+                                }),
+                 passes.end());
     return claims;
 }
 

@@ -191,6 +191,7 @@ void AppendFranchiseText(std::string& out, const Franchise& f) {
     for (const LineupCover& c : f.lineupCovers) AppendLineupCoverLine(out, c);
     for (const TradeProposal& offer : f.incomingOffers) AppendTradeOfferLine(out, offer);
     for (const IncomingLoan& request : f.loanRequests) AppendLoanRequestLine(out, request);
+    for (const PendingWaiver& pass : f.waiverPasses) AppendWaiverPassLine(out, pass);
     lastFranchiseTextBytes.store(out.size() - start, std::memory_order_relaxed);
 }
 
@@ -475,6 +476,7 @@ const FranchiseLineKind kFranchiseLines[] = {
     {k::kFCover, kCloses, Append<&Franchise::lineupCovers, ParseLineupCoverLine>},
     {k::kFTradeOffer, kCloses, Append<&Franchise::incomingOffers, ParseTradeOfferLine>},
     {k::kFLoanAsk, kCloses, Append<&Franchise::loanRequests, ParseLoanRequestLine>},
+    {k::kFWaiverPass, kCloses, Append<&Franchise::waiverPasses, ParseWaiverLine>},
     {k::kWorldSeason, kInBlock, ReadWorldSeason},
     {k::kWorldStats, kInBlock, ReadWorldStats},
     {k::kWorldSkater, kInBlock, ReadStatLine},

@@ -285,6 +285,10 @@ bool ParseWaiverLine(std::string_view value, PendingWaiver& waiver) {
     return ReadLine(value, ',', waiver, WaiverFields{});
 }
 
+void AppendWaiverPassLine(std::string& out, const PendingWaiver& waiver) {
+    WriteLine(out, k::kFWaiverPass, ',', waiver, WaiverFields{});
+}
+
 void AppendLineupCoverLine(std::string& out, const LineupCover& cover) {
     WriteLine(out, k::kFCover, ',', cover, LineupCoverFields{});
 }

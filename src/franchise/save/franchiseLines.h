@@ -67,6 +67,8 @@ bool ParseLineupCoverLine(std::string_view value, LineupCover& cover);
 
 void AppendWaiverLine(std::string& out, const PendingWaiver& waiver);
 bool ParseWaiverLine(std::string_view value, PendingWaiver& waiver);
+// The same fields under the key of a passed-over entry.
+void AppendWaiverPassLine(std::string& out, const PendingWaiver& waiver);
 
 void AppendFuturePickLine(std::string& out, const FuturePick& pick);
 bool ParseFuturePickLine(std::string_view value, FuturePick& pick);

@@ -107,6 +107,7 @@ inline constexpr const char* kFMail = "fmail";  // one mailbox letter
 inline constexpr const char* kFCover = "fcover";  // one cover dressed for an injured player of the user's club
 inline constexpr const char* kFTradeOffer = "ftradeoffer";  // a trade offer waiting for the user
 inline constexpr const char* kFLoanAsk = "floanask";        // a loan request waiting for the user
+inline constexpr const char* kFWaiverPass = "fwaiverpass";  // a waiver entry the user passed over
 
 // The international cup run's lines, under "fcup" in the franchise text (its
 // last lines) and "scup" in a season's; written only for a run with squads.

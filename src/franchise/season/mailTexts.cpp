@@ -22,7 +22,7 @@ std::string PlayerLabel(const Transaction& t) {
 // trade, a compensation pick or an injury exemption say something else).
 bool HasReason(TransactionType type) {
     return type == TransactionType::Signing || type == TransactionType::FreeAgent || type == TransactionType::CallUp ||
-           type == TransactionType::Loan || type == TransactionType::Release;
+           type == TransactionType::SendDown || type == TransactionType::Loan || type == TransactionType::Release;
 }
 
 // The entry with which a club keeps its own restricted player: its headline
@@ -33,7 +33,7 @@ bool KeptByItsClub(const Transaction& t) {
 }
 
 // A contract that ran out: its headline says so, and its note is no reason.
-bool Expired(const Transaction& t) { return t.type == TransactionType::Release && t.notes == kContractExpiredNote; }
+bool Expired(const Transaction& t) { return ExpiredRelease(t); }
 
 std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
     return contract ? contract(t) : std::string();
@@ -103,7 +103,7 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         }
         break;
     case TransactionType::Release:
-        if (!fromUser) return false;
+        if (!UsersRelease(t, userClub)) return false;
         if (graduated) {
             headline = p + " GRADUATED";
         } else if (Expired(t)) {

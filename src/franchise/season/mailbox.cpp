@@ -150,11 +150,10 @@ std::vector<MailLine> MailboxLines(const std::vector<Transaction>& transactions,
             if (t.fromClub == userClub || t.toClub == userClub) groups[date].push_back(t);
             continue;
         }
-        if (t.type == TransactionType::Release && t.fromClub == userClub && KeptByTheClub(transactions, t, userClub))
-            continue;
+        if (UsersRelease(t, userClub) && KeptByTheClub(transactions, t, userClub)) continue;
         MailLine mail;
         if (!ClubMoveMail(t, userClub, clubName, contract, mail, Graduated(alumni, t))) continue;
-        if (t.type == TransactionType::Release && t.fromClub == userClub) {
+        if (UsersRelease(t, userClub)) {
             for (size_t j = i + 1; j < transactions.size(); ++j) {
                 if (!SignsAway(transactions[j], t, userClub)) continue;
                 mail.items.push_back(MailUpper(t.playerName) + " HAS SIGNED WITH " +

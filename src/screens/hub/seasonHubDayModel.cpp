@@ -204,8 +204,20 @@ bool SeasonHubModel::MaybePromptWaivers() {
     if (waiversPrompted_ || franchise_ == nullptr || outcome_.open != HubOutcome::Open::Nothing) return false;
     if (!WaiverClaimPossible(*franchise_)) return false;
     waiversPrompted_ = true;
+    waiversShown_.clear();
+    for (const WaiverBoardRow& row : UserWaiverBoard(*franchise_)) waiversShown_.push_back(row.playerId);
     outcome_.open = HubOutcome::Open::Waivers;
     return true;
+}
+
+// The wire was left: who was on it and not claimed is passed over, in the
+// franchise, so that a reload the same day does not offer him again.
+void SeasonHubModel::SettleWaiverPasses() {
+    if (waiversShown_.empty() || franchise_ == nullptr) return;
+    std::vector<uint64_t> claimed;
+    for (const WaiverIntent& intent : run().waiverIntents) claimed.push_back(intent.playerKey);
+    PassOverWaivers(*franchise_, std::exchange(waiversShown_, {}), claimed);
+    Autosave();
 }
 
 bool SeasonHubModel::MaybePromptDeadline() {

@@ -217,6 +217,7 @@ public:
     // day's playback once a deadline day has been advanced. True when the
     // prompt asked for its screen.
     bool MaybePromptWaivers();
+    void SettleWaiverPasses();
     bool MaybePromptDeadline();
     // The deadline day the playback shows; taken once.
     DeadlineDayResult TakeDeadlineDeals() { return std::exchange(deadlineShown_, DeadlineDayResult{}); }
@@ -456,6 +457,7 @@ private:
     uint8_t cupStartFailed_ = 0;
     bool championshipCeremonyOwed_ = false;
     bool waiversPrompted_ = false;
+    std::vector<uint64_t> waiversShown_;  // the players on the wire now open
     DeadlineDayResult deadlineShown_;
     bool podiumCeremonyOwed_ = false;
     std::vector<ceremonyScripts::PodiumEntry> podium_;

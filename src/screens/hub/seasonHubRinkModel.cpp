@@ -202,6 +202,7 @@ void SeasonHubModel::Resume() {
         day().rosterCache.erase({user, false});
     }
     FillCpuLetters();
+    SettleWaiverPasses();
     if (draftScreenOpen_) {
         draftScreenOpen_ = false;
         if (DraftHeldThisYear()) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/assetStore.h"
+#include "engine/gameStateMachine.h"
 #include "engine/inputReader.h"
 #include "engine/paths.h"
 #include "franchise/season/seasonCalendar.h"
@@ -75,7 +76,7 @@ void SeasonHubState::processInput() {
 
 void SeasonHubState::update() {
     model_.Update();
-    Carry(model_.TakeOutcome());
+    CarryUnbidden(model_.TakeOutcome());
 }
 
 void SeasonHubState::resume() {
@@ -85,7 +86,17 @@ void SeasonHubState::resume() {
     AddBackground();
     emblemTried_ = false;
     input_->poll();  // the button that closed the screen above does not act here
-    Carry(model_.TakeOutcome());
+    CarryUnbidden(model_.TakeOutcome());
+}
+
+// A screen the hub opens by itself (the waiver wire after a day or a load,
+// the next decision of the year end) may come up while the person is still
+// pressing keys meant for the hub: it takes none until it has been seen.
+void SeasonHubState::CarryUnbidden(HubOutcome outcome) {
+    const size_t depth = machine_.depth();
+    Carry(std::move(outcome));
+    if (machine_.depth() <= depth) return;
+    if (auto* opened = dynamic_cast<QelState*>(machine_.top())) opened->TakeNoKeysUntilShown();
 }
 
 void SeasonHubState::Carry(HubOutcome outcome) {

@@ -53,6 +53,7 @@ private:
     void Start();
     void AddBackground();
     void Carry(HubOutcome outcome);
+    void CarryUnbidden(HubOutcome outcome);
     void PushFranchisePage(HubOutcome::Open page);
     void PushSubMenu(SeasonMenu menu);
     void PushDecision(HubOutcome::Open screen);

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
 #include "franchise/market/gmArchetype.h"
+#include "franchise/market/resignings.h"
 #include "franchise/market/marketSalary.h"
 #include "franchise/salaryCap.h"
 #include "league/leagueRules.h"
@@ -46,7 +48,8 @@ struct AskRule {
 
 }  // namespace
 
-FaTargetsModel::FaTargetsModel(const Franchise& franchise) : franchise_(franchise) {}
+FaTargetsModel::FaTargetsModel(const Franchise& franchise, Affiliations affiliations)
+    : franchise_(franchise), affiliations_(std::move(affiliations)) {}
 
 void FaTargetsModel::BuildRows() {
     const Franchise& f = franchise_;
@@ -58,7 +61,7 @@ void FaTargetsModel::BuildRows() {
     rule.club = f.playerTeam;
     rule.finances = LeagueFinancesFor(f, league);
     rule.place = GmPlaceOf(StandingsForLeague(f, league), f.playerTeam);
-    capPayroll_ = CapPayrollFor(f, f.playerTeam);
+    capPayroll_ = YearEndPayroll(f, affiliations_ ? affiliations_() : AffiliationMap{});
     capRoom_ = 0;
     if (rule.finances.capEnabled) {
         capRoom_ = rule.finances.capCeiling - capPayroll_;
@@ -178,22 +181,27 @@ int64_t FaTargetsModel::MaxLimit() const {
     return std::max<int64_t>(capRoom_, 0);
 }
 
-int64_t FaTargetsModel::ProspectivePayroll() const {
-    int64_t payroll = capPayroll_;
+int64_t FaTargetsModel::TargetedAmount() const {
+    int64_t amount = 0;
     for (size_t i = 0; i < rows_.size() && i < targeted_.size(); ++i) {
         if (!targeted_[i]) continue;
         const int32_t maximum = i < maxSalaries_.size() ? maxSalaries_[i] : 0;
-        payroll += maximum >= 1 ? maximum : rows_[i].ask;
+        amount += maximum >= 1 ? maximum : rows_[i].ask;
     }
-    return payroll;
+    return amount;
 }
 
+int64_t FaTargetsModel::ProspectivePayroll() const { return capPayroll_ + TargetedAmount(); }
+
+// The payroll is the one the year end's other screens show; the bids are
+// no contracts yet, so what they would add is named beside it, as the
+// qualifying screen names what its offers hold.
 std::string FaTargetsModel::Summary() const {
     const int64_t ceiling = LeagueFinancesFor(franchise_, franchise_.league).capCeiling;
     const auto marked = std::count(targeted_.begin(), targeted_.end(), true);
-    return std::to_string(rows_.size()) + " AVAILABLE   -   " + std::to_string(marked) +
-           " TARGETED   -   IF ALL SIGN " +
-           CapPayrollText(ProspectivePayroll(), ceiling, InjuryReliefOn(franchise_.roster));
+    return std::to_string(rows_.size()) + " AVAILABLE   -   " + std::to_string(marked) + " TARGETED   -   IF ALL SIGN +" +
+           MoneyLabel(TargetedAmount()) + "   -   PAYROLL " +
+           CapPayrollText(capPayroll_, ceiling, InjuryReliefOn(franchise_.roster));
 }
 
 std::string FaTargetsModel::SquadNotice() const {

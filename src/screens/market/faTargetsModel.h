@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/frameButtons.h"
+#include "franchise/affiliations.h"
 #include "franchise/market/offseasonFreeAgency.h"
 #include "ui/contractRows.h"
 
@@ -33,7 +35,11 @@ public:
         {"ASK", 0.5145f},  {"MAX", 0.5948f},    {"PICKS", 0.6865f}, {"CLUB", 0.7782f}, {"STATUS", 0.8355f}};
     static constexpr int32_t kMaxStep = 250;
 
-    explicit FaTargetsModel(const Franchise& franchise);
+    using Affiliations = std::function<AffiliationMap()>;
+
+    // The map is read when the rows are built, for the year's contracts
+    // still to run out (none once the year end has counted them down).
+    explicit FaTargetsModel(const Franchise& franchise, Affiliations affiliations = {});
 
     // Rebuilds the rows from the franchise and sorts them, the cursor on the
     // row that was first before the sort.
@@ -56,6 +62,10 @@ public:
 
     // The most a maximum salary may reach; -1 for no limit.
     int64_t MaxLimit() const;
+    // What the targets would add to the payroll: each targeted row's
+    // maximum salary, or its ask without one.
+    int64_t TargetedAmount() const;
+    // The payroll and the targets together: the club's if every target signed.
     int64_t ProspectivePayroll() const;
     std::string Summary() const;
     // The notice when the main squads leave no room for some bids; "" otherwise.
@@ -71,6 +81,7 @@ public:
 
 private:
     const Franchise& franchise_;
+    Affiliations affiliations_;
     std::vector<ui::TargetRow> rows_;
     std::vector<bool> targeted_;
     std::vector<int32_t> maxSalaries_;

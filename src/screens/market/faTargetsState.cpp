@@ -2,6 +2,7 @@
 // hand-back, the card and drawing.
 #include "screens/market/faTargetsState.h"
 
+#include "franchise/affiliations.h"
 #include "franchise/franchise.h"
 #include "ui/palette.h"
 
@@ -17,7 +18,7 @@ FaTargetsState::FaTargetsState(const ScreenContext& context, Franchise& franchis
       franchise_(franchise),
       done_(done),
       targets_(targets),
-      model_(franchise) {
+      model_(franchise, LoadAffiliations) {
     FinishFrame([this] { model_.BuildRows(); });
 }
 

@@ -77,13 +77,7 @@ int64_t QualifyModel::Hold() const {
     return hold;
 }
 
-int64_t QualifyModel::ProjectedPayroll() const {
-    int64_t payroll = CapPayrollFor(franchise_, franchise_.playerTeam);
-    // A player in the minors counts in the cap payroll only with his minors
-    // charge, so that is what leaves it, as on the re-sign screen.
-    for (const ExpiringEntry& e : expiring_) payroll -= e.inMinors ? e.minorsCharge : e.salary;
-    return payroll;
-}
+int64_t QualifyModel::ProjectedPayroll() const { return YearEndPayroll(franchise_, expiring_); }
 
 std::string QualifyModel::Summary() const {
     const LeagueFinances finances = LeagueFinancesFor(franchise_, franchise_.league);

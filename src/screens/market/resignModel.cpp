@@ -157,12 +157,14 @@ void ResignModel::ScrollToCursor(int visible) {
 std::string ResignModel::Title() const { return result_ ? "RE-SIGNINGS" : "CONTRACTS EXPIRING"; }
 
 int64_t ResignModel::ProjectedPayroll() const {
-    int64_t payroll = CapPayrollFor(franchise_, franchise_.playerTeam);
-    for (const Row& row : rows_) {
-        const ExpiringEntry& e = row.entry;
-        payroll -= e.inMinors ? e.minorsCharge : e.salary;
-        if (row.keep) payroll += e.inMinors ? e.newMinorsCharge : e.askedSalary;
-    }
+    // A renewal is a contract: once carried out it is in the payroll the
+    // next screens show, so a marked row counts here already.
+    std::vector<ExpiringEntry> expiring;
+    expiring.reserve(rows_.size());
+    for (const Row& row : rows_) expiring.push_back(row.entry);
+    int64_t payroll = YearEndPayroll(franchise_, expiring);
+    for (const Row& row : rows_)
+        if (row.keep) payroll += row.entry.inMinors ? row.entry.newMinorsCharge : row.entry.askedSalary;
     return payroll;
 }
 
@@ -200,8 +202,12 @@ ToneText ResignModel::FirstCell(const Row& row) const {
 ToneText ResignModel::StatusCell(const Row& row) {
     const ExpiringEntry& e = row.entry;
     if (e.lock != 0) return {e.lock == 1 ? "PARENT" : e.lock == 2 ? "LOAN" : "", ContractTone::Dim};
-    if (e.status == 1) return {"RFA", e.affiliateRights ? ContractTone::Amber : ContractTone::Cyan};
-    return {e.status == 2 ? "UFA" : "", ContractTone::Amber};
+    // A contract with the affiliate is no top-league deal: nobody can tender
+    // him a qualifying offer, so let go he is as free as a veteran, which the
+    // line under the table says too. Only the restricted players the next
+    // screen lists read RFA.
+    if (e.status == 1 && !e.affiliateRights) return {"RFA", ContractTone::Cyan};
+    return {e.status == 0 ? "" : "UFA", ContractTone::Amber};
 }
 
 std::string ResignModel::AskText(const Row& row) {

@@ -12,7 +12,7 @@ WaiversModel::WaiversModel(const Franchise& franchise) : franchise_(franchise) {
 
 void WaiversModel::BuildRows() {
     rows_.clear();
-    for (const WaiverBoardRow& board : WaiverBoardFor(franchise_, franchise_.playerTeam)) {
+    for (const WaiverBoardRow& board : UserWaiverBoard(franchise_)) {
         Row row;
         static_cast<WaiverBoardRow&>(row) = board;
         rows_.push_back(std::move(row));

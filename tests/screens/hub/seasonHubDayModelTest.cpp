@@ -10,7 +10,9 @@
 #include "franchise/franchise.h"
 #include "franchise/market/cpuTrades.h"
 #include "franchise/market/tradeDeadline.h"
+#include "franchise/market/waiverBoard.h"
 #include "franchise/market/waivers.h"
+#include "franchise/save/saveSlots.h"
 #include "franchise/season/seasonCalendar.h"
 #include "franchise/seasonRunner.h"
 #include "history/historyArchive.h"
@@ -331,6 +333,52 @@ TEST_F(HubModelTest, TheWaiverWireIsOfferedOnceADayWhileAClaimIsPossible) {
     hub.TakeOutcome();
     EXPECT_TRUE(hub.waiverIntents().empty()) << "the day advance took the claims";
     EXPECT_FALSE(hub.waiversPrompted());
+}
+
+TEST_F(HubModelTest, APlayerPassedOnTheWireIsNotOfferedAgainThatDayEvenAfterAReload) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    const std::vector<std::string> clubs = hubtest::TopClubs(4);
+    FranchiseRoster& holder = f.clubRosters[clubs[2]];
+    ASSERT_GE(holder.mainSkaters.size(), 2u);
+    const uint64_t passed = holder.mainSkaters[0].player.key;
+    f.waivers.push_back({passed, clubs[2], clubs[1], 0});
+    {
+        SeasonHubModel hub(*session);
+        hub.Update();
+        ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Waivers);
+        hub.Resume();  // left with nothing claimed
+    }
+    ASSERT_EQ(f.waiverPasses.size(), 1u);
+
+    // Saved and loaded the same day: the wire stays shut for him.
+    const std::string path = "passes.sav";
+    ASSERT_TRUE(SaveFranchiseFile(f, path));
+    Franchise loaded;
+    ASSERT_TRUE(LoadFranchiseFile(loaded, path));
+    EXPECT_EQ(loaded.waiverPasses, f.waiverPasses);
+    auto reloaded = OpenSession(std::move(loaded), SessionRun(GameSettings()));
+    {
+        SeasonHubModel hub(*reloaded);
+        hub.Update();
+        EXPECT_EQ(hub.TakeOutcome().open, HubOutcome::Open::Nothing) << "passed already today";
+
+        // A player put on waivers later is offered, alone.
+        Franchise& g = reloaded->franchise;
+        const uint64_t fresh = g.clubRosters[clubs[2]].mainSkaters[1].player.key;
+        g.waivers.push_back({fresh, clubs[2], clubs[1], 0});
+        EXPECT_EQ(UserWaiverBoard(g).size(), 1u);
+        EXPECT_EQ(UserWaiverBoard(g).front().playerId, fresh);
+        EXPECT_EQ(WaiverBoardFor(g, g.playerTeam).size(), 2u) << "the other clubs' board is untouched";
+        // Placed on the first day, both wait until the next one is played.
+        hub.SimOneDay();
+        hub.TakeOutcome();
+        for (const WaiverBoardRow& row : UserWaiverBoard(g)) EXPECT_NE(row.playerId, passed);
+        hub.SimOneDay();
+        hub.TakeOutcome();
+        EXPECT_TRUE(g.waivers.empty());
+        EXPECT_TRUE(g.waiverPasses.empty()) << "a pass ends with the entry it passed";
+    }
 }
 
 TEST_F(HubModelTest, ASingleSeasonFillsItsOwnClubAndCreditsNoFranchise) {

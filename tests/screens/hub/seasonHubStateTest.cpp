@@ -358,6 +358,7 @@ TEST_F(HubScreen, TheWaiverWireOpensOverTheHubAndItsClaimsWaitForTheNextDay) {
     ASSERT_EQ(machine_.top()->getStateID(), "WAIVERS");
     auto* wire = dynamic_cast<WaiversState*>(machine_.top());
     ASSERT_NE(wire, nullptr);
+    machine_.render();  // the wire is in sight before a key counts
     wire->processInput();
     Press(wire, {SDLK_RETURN});
     if (wire->model().mode() == WaiversModel::Mode::Picker) Press(wire, {SDLK_RETURN});  // somebody goes down
@@ -369,6 +370,28 @@ TEST_F(HubScreen, TheWaiverWireOpensOverTheHubAndItsClaimsWaitForTheNextDay) {
     EXPECT_EQ(hub->model().session()->run.waiverIntents[0].playerKey, waived);
     hub->update();
     EXPECT_EQ(machine_.top(), hub) << "once a day";
+}
+
+TEST_F(HubScreen, TheWireThatOpensByItselfTakesNoKeyPressedBeforeItWasSeen) {
+    // The keys a person presses for the hub right after Continue reach the
+    // wire the hub opened in its first frame only once the wire was drawn.
+    std::unique_ptr<FranchiseSession> session = hubtest::SessionOf(hubtest::FourClubSeason());
+    const std::vector<std::string> clubs = hubtest::TopClubs(4);
+    FranchiseRoster& holder = session->franchise.clubRosters[clubs[2]];
+    session->franchise.waivers.push_back({holder.mainSkaters.front().player.key, clubs[2], clubs[1], 0});
+    SeasonHubState* hub = Show(new SeasonHubState(Context(kWidth, kHeight), std::move(session)));
+    hub->update();
+    auto* wire = dynamic_cast<WaiversState*>(machine_.top());
+    ASSERT_NE(wire, nullptr);
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_RETURN, SDLK_RETURN}) Press(wire, {key});
+    EXPECT_EQ(wire->model().mode(), WaiversModel::Mode::Wire);
+    EXPECT_FALSE(wire->model().rows()[0].claim);
+    machine_.render();
+    Press(wire, {SDLK_RETURN});  // the poll after the first picture may hold a press made while it was drawn
+    EXPECT_FALSE(wire->model().rows()[0].claim);
+    EXPECT_EQ(wire->model().mode(), WaiversModel::Mode::Wire);
+    Press(wire, {SDLK_RETURN});
+    EXPECT_TRUE(wire->model().rows()[0].claim || wire->model().mode() == WaiversModel::Mode::Picker);
 }
 
 namespace {

@@ -349,7 +349,7 @@ TEST_F(HubModelTest, TheQualifyingScreensPayrollIsTheOneTheNextScreenShows) {
             FaTargetsModel m(*outcome.targets.franchise);
             m.BuildRows();
             const std::string summary = m.Summary();
-            targets = summary.substr(summary.find("IF ALL SIGN ") + 12);
+            targets = summary.substr(summary.find("PAYROLL ") + 8);
             *outcome.targets.done = true;
         } else {
             break;

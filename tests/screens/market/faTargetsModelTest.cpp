@@ -285,7 +285,8 @@ TEST(FaTargetsModel, IfAllSignCountsTheMaximumOrTheAsk) {
     EXPECT_EQ(m.ProspectivePayroll(), ask);
     for (int i = 0; i < 8; ++i) m.Handle(Pressed(&FrameButtons::rb));
     EXPECT_EQ(m.ProspectivePayroll(), 2000);
-    EXPECT_EQ(m.Summary(), "4 AVAILABLE   -   1 TARGETED   -   IF ALL SIGN $2.0M / $95.0M");
+    // The payroll stays the year end's; what the targets would add stands beside it.
+    EXPECT_EQ(m.Summary(), "4 AVAILABLE   -   1 TARGETED   -   IF ALL SIGN +$2.0M   -   PAYROLL $0 / $95.0M");
 }
 
 TEST(FaTargetsModel, TargetsGoBackInTheShownOrder) {

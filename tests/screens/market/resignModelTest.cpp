@@ -301,8 +301,9 @@ TEST(ResignModel, CursorLinesAndCells) {
     EXPECT_EQ(m.CursorLine().text, "Skater 5 PLAYS FOR ABB IN THE MINORS - LET THEM GO AND THEY ARE GONE");
     EXPECT_EQ(m.ClubCell(m.rows()[2]).text, "ABB");
     m.Handle(Pressed(&FrameButtons::down));
-    // The affiliate holds his rights: restricted in amber, gone if let go.
-    EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).text, "RFA");
+    // The affiliate holds his rights: no qualifying offer can keep him, so
+    // he is no RFA here; let go, he is gone.
+    EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).text, "UFA");
     EXPECT_EQ(ResignModel::StatusCell(m.rows()[3]).tone, ContractTone::Amber);
     EXPECT_EQ(m.CursorLine().text, "Skater 7 PLAYS FOR ADK IN THE MINORS - LET THEM GO AND THEY ARE GONE");
     m.Handle(Pressed(&FrameButtons::down));
