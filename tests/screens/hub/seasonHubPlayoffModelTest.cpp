@@ -172,7 +172,7 @@ TEST_F(HubModelTest, SimulatingBySeriesAndToTheChampion) {
 
     hub.SimCurrentSeries();
     EXPECT_TRUE(SeriesDecided(hub.season().playoffs.rounds[0][0]));
-    EXPECT_NE(hub.flash().find(" WIN SERIES 4-"), std::string::npos) << hub.flash();
+    EXPECT_NE(hub.flash().find(" WINS SERIES 4-"), std::string::npos) << hub.flash();
     const PlayoffSeries& mine = hub.season().playoffs.rounds[0][1];
     EXPECT_EQ(mine.higherWins + mine.lowerWins, 0) << "the next series is not simulated with it";
 
