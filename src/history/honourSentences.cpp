@@ -3,6 +3,7 @@
 #include "history/honourSentences.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "franchise/season/seasonCalendar.h"
 
@@ -91,19 +92,56 @@ std::string JoinYears(const std::vector<int32_t>& years) {
     return JoinPhrases(texts);
 }
 
+namespace {
+
+// The initialisms of the award names: said letter by letter, written in capitals.
+constexpr std::string_view kInitialisms[] = {"MVP", "PPG", "PPP", "SHG", "SHP", "TOI"};
+// The short words a title keeps in lower case after its first word.
+constexpr std::string_view kMinorWords[] = {"a", "an", "and", "at", "by", "for", "in", "of", "on", "or", "the", "to"};
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameLetters(std::string_view word, std::string_view lowerOrUpper, char (*fold)(char)) {
+    if (word.size() != lowerOrUpper.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (fold(word[i]) != lowerOrUpper[i]) return false;
+    return true;
+}
+
+template <size_t N>
+bool Listed(std::string_view word, const std::string_view (&list)[N], char (*fold)(char)) {
+    for (std::string_view entry : list)
+        if (SameLetters(word, entry, fold)) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string TitleCase(const std::string& text) {
     std::string out = text;
-    bool wordStart = true;
-    for (char& c : out) {
-        const bool upper = c >= 'A' && c <= 'Z';
-        const bool lower = c >= 'a' && c <= 'z';
-        if (!upper && !lower) {
-            wordStart = true;
+    bool firstWord = true;
+    for (size_t i = 0; i < out.size();) {
+        if (!IsLetter(out[i])) {
+            ++i;
             continue;
         }
-        if (wordStart && lower) c = static_cast<char>(c - 'a' + 'A');
-        if (!wordStart && upper) c = static_cast<char>(c - 'A' + 'a');
-        wordStart = false;
+        size_t end = i;
+        while (end < out.size() && IsLetter(out[end])) ++end;
+        const std::string_view word(out.data() + i, end - i);
+        // A whole word between blanks (or the text's ends), not a piece of
+        // "PLAYERS'" or "3RD".
+        const bool whole = (i == 0 || out[i - 1] == ' ') && (end == out.size() || out[end] == ' ');
+        if (whole && Listed(word, kInitialisms, Upper)) {
+            for (size_t k = i; k < end; ++k) out[k] = Upper(out[k]);
+        } else if (whole && !firstWord && Listed(word, kMinorWords, Lower)) {
+            for (size_t k = i; k < end; ++k) out[k] = Lower(out[k]);
+        } else {
+            for (size_t k = i; k < end; ++k) out[k] = k == i ? Upper(out[k]) : Lower(out[k]);
+        }
+        firstWord = false;
+        i = end;
     }
     return out;
 }
@@ -152,7 +190,7 @@ std::vector<std::string> BuildHonourSentences(const std::vector<HonourLine>& lin
         }
     }
     if (bestPlayerAt != SIZE_MAX)
-        cups[bestPlayerAt].text = "Won Best Player of International Cup in " + JoinYears(bestPlayerYears) + ".";
+        cups[bestPlayerAt].text = "Won Best Player of the International Cup in " + JoinYears(bestPlayerYears) + ".";
 
     std::vector<std::string> out;
     uint64_t extraAwards = 0;
@@ -164,7 +202,7 @@ std::vector<std::string> BuildHonourSentences(const std::vector<HonourLine>& lin
             continue;
         }
         std::string text = (g.tied ? "Tied for " : "Won ") + TitleCase(g.awardName);
-        if (!g.league.empty()) text += " of " + g.league;
+        if (!g.league.empty()) text += " of the " + g.league;
         out.push_back(text + " in " + JoinYears(g.years) + ".");
     }
     if (cap != 0)

@@ -61,7 +61,9 @@ std::string JoinPhrases(const std::vector<std::string>& phrases);
 
 // ASCII letters upper case at the start of a word, lower case inside one;
 // every other byte is kept and starts a new word ("PLAYERS' CHOICE" gives
-// "Players' Choice", "HIGHEST +/-" gives "Highest +/-").
+// "Players' Choice", "HIGHEST +/-" gives "Highest +/-"). An initialism keeps
+// its capitals and a short word after the first stays lower case ("PLAYOFF
+// MVP" gives "Playoff MVP", "MOST TOI BY FORWARD" gives "Most TOI by Forward").
 std::string TitleCase(const std::string& text);
 
 // Award sentences (one per award, league and sole-or-shared, all its years),

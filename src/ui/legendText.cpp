@@ -116,6 +116,11 @@ std::string LegendText(const std::string& hint, PadBrand brand) {
     return out;
 }
 
+std::string PressAnyButton(const std::string& outcome, PadBrand brand) {
+    if (brand == PadBrand::Keyboard) return "PRESS " + LegendText("A", brand) + outcome;
+    return "PRESS ANY BUTTON" + outcome;
+}
+
 std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand) {
     std::string row;
     for (const std::string& hint : hints) row += (row.empty() ? "" : "   ") + LegendText(hint, brand);

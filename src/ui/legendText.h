@@ -55,6 +55,12 @@ std::string NameButtons(const std::string& text, const std::vector<std::string>&
 // button named as LegendText names it; its label stays as written, so an
 // article "A" in "A  MAKE A TRADE" is never taken for the button.
 std::string HintRowText(const std::vector<std::string>& hints, PadBrand brand = CurrentLegendBrand());
+// A call to press on, in the words of the device in use, with what the
+// press does after it (" TO DROP THE PUCK", or nothing). On a pad any of the
+// buttons that answer will do ("PRESS ANY BUTTON TO DROP THE PUCK"); a
+// keyboard has many keys that do not, so it names the one to press ("PRESS
+// ENTER TO DROP THE PUCK").
+std::string PressAnyButton(const std::string& outcome, PadBrand brand = CurrentLegendBrand());
 std::string PsTokenFor(const std::string& token);
 std::string KeyTokenFor(const std::string& token, bool afterDpad);
 

@@ -55,7 +55,12 @@ MenuState::MenuState(const ScreenContext& context, bool settingsOnly, bool openR
     if (font28_ == nullptr || font52_ == nullptr || font18_ == nullptr) {
         logger_.Err(std::string("MenuState") + ": failed to load font - " + SDL_GetError());
     }
-    if (openReplayBrowser) OpenReplayBrowser();
+    if (openReplayBrowser) {
+        // The browser stands over the main rows on REPLAYS, so leaving it
+        // comes back to the row that opened it.
+        OpenAt(static_cast<int>(ui::MenuAction::Replays));
+        OpenReplayBrowser();
+    }
 }
 
 MenuState::~MenuState() = default;

@@ -38,7 +38,7 @@ std::string SimGameFlash(const GameResult& game, const PlayoffSeries& series, co
         if (series.higherWins == series.lowerWins) return text + "  SERIES TIED " + score;
         return text + "  " + leader + " LEADS " + score;
     }
-    if (series.winsNeeded > 1) return text + "  " + leader + " WIN SERIES " + score;
+    if (series.winsNeeded > 1) return text + "  " + leader + " WINS SERIES " + score;
     return text + "  " + leader + " ADVANCES";
 }
 

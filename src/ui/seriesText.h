@@ -18,7 +18,7 @@ std::string PlayerSeriesLine(const PlayoffSeries& series, bool userIsHigherSeed,
 
 // "AAA 3 - BBB 2 OT  AAA LEADS 2-1": the winner and its score first, the
 // overtime periods ("OT", "2OT", ...), then the series after the game: tied,
-// led, won ("WIN SERIES 4-2"), or for a single game "ADVANCES". The labels
+// led, won ("WINS SERIES 4-2"), or for a single game "ADVANCES". The labels
 // are those of the home club, the away club and the two seeds.
 std::string SimGameFlash(const GameResult& game, const PlayoffSeries& series, const std::string& homeLabel,
                          const std::string& awayLabel, const std::string& higherLabel, const std::string& lowerLabel);

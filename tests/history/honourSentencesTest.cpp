@@ -70,16 +70,27 @@ TEST(HonourSentences, YearsAndPhrasesJoinWithAndBeforeTheLast) {
     EXPECT_EQ(honours::JoinYears({2025, 2026, 2027}), "2025, 2026 and 2027");
 }
 
-TEST(HonourSentences, TitleCaseStartsEveryWordAfterAnyOtherByte) {
+// Every word starts with a capital after any other byte, but an initialism
+// keeps its capitals and a short word inside the title stays small.
+TEST(HonourSentences, TitleCaseKeepsInitialismsInCapitalsAndShortWordsSmall) {
     const struct {
         const char* in;
         const char* out;
     } cases[] = {
         {"MOST VALUABLE PLAYER", "Most Valuable Player"},
         {"PLAYERS' CHOICE", "Players' Choice"},
-        {"PLAYOFF MVP", "Playoff Mvp"},
+        {"PLAYOFF MVP", "Playoff MVP"},
+        {"MOST PPG", "Most PPG"},
+        {"MOST SHP", "Most SHP"},
+        {"MOST TOI BY DEFENSEMAN", "Most TOI by Defenseman"},
+        {"MOST MINUTES PLAYED BY GOALIE", "Most Minutes Played by Goalie"},
+        {"ROOKIE OF THE YEAR", "Rookie of the Year"},
+        {"PLAYER OF THE TOURNAMENT", "Player of the Tournament"},
+        {"THE BEST OF", "The Best of"},  // the first word is a word like any other
+        {"MVPS", "Mvps"},                // only the whole word
         {"HIGHEST +/-", "Highest +/-"},
         {"top league", "Top League"},
+        {"WOMEN TOP LEAGUE", "Women Top League"},
         {"2WAY", "2Way"},
         {"", ""},
     };
@@ -91,8 +102,26 @@ TEST(HonourSentences, ASoleAndASharedWinOfOneAwardAreTwoSentencesAndRepeatsListO
                                            Award(2027, "TOP POINTS"), Award(2027, "TOP POINTS"),
                                            Award(2028, "ROOKIE OF THE YEAR", false, "")};
     EXPECT_EQ(honours::BuildHonourSentences(lines, 0),
-              (Sentences{"Won Top Points of Top League in 2025 and 2027.", "Tied for Top Points of Top League in 2026.",
-                         "Won Rookie Of The Year in 2028."}));
+              (Sentences{"Won Top Points of the Top League in 2025 and 2027.",
+                         "Tied for Top Points of the Top League in 2026.", "Won Rookie of the Year in 2028."}));
+}
+
+// An award's sentence names it with its initialisms in capitals and its
+// league with the article.
+TEST(HonourSentences, AnAwardReadsWithItsInitialismsAndItsLeaguesArticle) {
+    const struct {
+        HonourLine line;
+        const char* sentence;
+    } cases[] = {
+        {Award(2028, "MOST PPG", false, "Women Top League"), "Won Most PPG of the Women Top League in 2028."},
+        {Award(2028, "PLAYOFF MVP"), "Won Playoff MVP of the Top League in 2028."},
+        {Award(2028, "MOST MINUTES PLAYED BY GOALIE", true),
+         "Tied for Most Minutes Played by Goalie of the Top League in 2028."},
+        {Award(2028, "MOST TOI BY FORWARD", false, "Farm League Tier 2"),
+         "Won Most TOI by Forward of the Farm League Tier 2 in 2028."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(honours::BuildHonourSentences({c.line}, 0), Sentences{c.sentence}) << c.line.awardName;
 }
 
 TEST(HonourSentences, LinesBeforeTheFirstSeasonOrWithoutAnAwardNameAreIgnored) {
@@ -108,19 +137,20 @@ TEST(HonourSentences, TheCapKeepsAwardsFirstThenMedalsAndCountsTheRest) {
         {"four awards and two medals",
          {Award(2025, "TOP POINTS"), Award(2025, "TOP GOAL"), Award(2026, "TOP ASSISTS"), Award(2027, "MOST HITS"),
           Cup(2026, honours::kHonourCupMedal, "Sweden", "gold"), Cup(2030, honours::kHonourCupMedal, "Sweden", "bronze")},
-         {"Won Top Points of Top League in 2025.", "Won Top Goal of Top League in 2025.",
-          "Won Top Assists of Top League in 2026.", "Won 1 other award and 2 more International Cup honours."}},
+         {"Won Top Points of the Top League in 2025.", "Won Top Goal of the Top League in 2025.",
+          "Won Top Assists of the Top League in 2026.", "Won 1 other award and 2 more International Cup honours."}},
         {"one award, one selection and three medals",
          {Award(2025, "TOP POINTS"), Cup(2026, honours::kHonourCupSelection, "Sweden"),
           Cup(2027, honours::kHonourCupMedal, "Sweden", "silver"), Cup(2028, honours::kHonourCupMedal, "Sweden", "gold"),
           Cup(2029, honours::kHonourCupMedal, "Sweden", "bronze")},
-         {"Won Top Points of Top League in 2025.", "Won silver medal with Team Sweden at the 2027 International Cup.",
+         {"Won Top Points of the Top League in 2025.",
+          "Won silver medal with Team Sweden at the 2027 International Cup.",
           "Won gold medal with Team Sweden at the 2028 International Cup.", "Plus 2 more International Cup honours."}},
         {"a tied award beyond the cap",
          {Award(2025, "TOP POINTS"), Award(2025, "TOP GOAL"), Award(2026, "TOP ASSISTS"),
           Award(2027, "MOST HITS", true), Award(2028, "MOST SHOTS")},
-         {"Won Top Points of Top League in 2025.", "Won Top Goal of Top League in 2025.",
-          "Won Top Assists of Top League in 2026.", "Won or tied for 2 other awards."}},
+         {"Won Top Points of the Top League in 2025.", "Won Top Goal of the Top League in 2025.",
+          "Won Top Assists of the Top League in 2026.", "Won or tied for 2 other awards."}},
     };
     for (const auto& c : cases) EXPECT_EQ(honours::BuildHonourSentences(c.lines, 3), c.expected) << c.what;
 }
@@ -133,7 +163,7 @@ TEST(HonourSentences, BestPlayerYearsShareOneSentenceWhereTheFirstStood) {
                                            Cup(2026, honours::kHonourCupBestPlayer, "Canada")};
     EXPECT_EQ(honours::BuildHonourSentences(lines, 0),
               (Sentences{"Selected by Team Canada to play in the 2026 International Cup.",
-                         "Won Best Player of International Cup in 2026 and 2030.",
+                         "Won Best Player of the International Cup in 2026 and 2030.",
                          "Won gold medal with Team Canada at the 2030 International Cup."}));
 }
 

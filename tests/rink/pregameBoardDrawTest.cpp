@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/legendBrand.h"
 #include "franchise/simRosterFixture.h"
 #include "league/skinTones.h"
 #include "match/art/portraitRecipe.h"
@@ -107,6 +108,7 @@ protected:
 };
 
 TEST_P(PregameBoardDraw, DrawsTitleMatchupPanelsLegendAndFooter) {
+    ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
     const ui::PregameBoardLayout layout = Layout();
     ui::DrawPregameBoard(Env(), layout, boards_, text_);
     const Drawn* title = Find("TONIGHT'S GAME - TOP LINES & PAIRINGS");
@@ -117,7 +119,7 @@ TEST_P(PregameBoardDraw, DrawsTitleMatchupPanelsLegendAndFooter) {
     EXPECT_EQ(matchup->pt, 40);
     EXPECT_TRUE(Same(matchup->colour, SDL_Color{255, 220, 0, 255}));
     EXPECT_EQ(matchup->x, width_ / 2 - HalfPt(matchup->text, 40) / 2);
-    const Drawn* footer = Find("PRESS ANY BUTTON TO DROP THE PUCK");
+    const Drawn* footer = Find("PRESS ENTER TO DROP THE PUCK");  // no pad: the key that drops it
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->y, layout.footerY);
     EXPECT_NE(Find("= HOT STREAK (LAST 10 GAMES)"), nullptr);

@@ -343,7 +343,7 @@ TEST_F(RinkMenus, TheThreeStarsPanelHintsOnlyWhenAHumanPlays) {
         RinkState* s = Playing(bothCpu);
         if (!GiveFonts(s)) GTEST_SKIP() << "no font on this machine";
         DrawOver(&RinkState::RenderThreeStars, s);
-        // "PRESS ANY BUTTON" in (180, 180, 180) at H / 2 + 114.
+        // "PRESS ENTER" (no pad) in (180, 180, 180) at H / 2 + 114.
         EXPECT_EQ(BandHas(360 + 114, 360 + 114 + 30, SDL_Color{180, 180, 180, 255}), !bothCpu) << bothCpu;
         // The first star's line in gold.
         EXPECT_TRUE(BandHas(300, 330, SDL_Color{255, 220, 0, 255}));

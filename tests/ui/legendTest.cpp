@@ -159,6 +159,26 @@ TEST(Legend, AHintReadsAsTheKeysOrButtonsThePlayerHolds) {
         EXPECT_EQ(ui::LegendText(c.hint, c.brand), c.shown) << c.hint << " brand " << static_cast<int>(c.brand);
 }
 
+// On a keyboard most keys do not answer a call to press on, so it names the
+// one that does; any of a pad's answering buttons will do.
+TEST(Legend, ACallToPressOnNamesTheKeyOnAKeyboardAndAnyButtonOnAPad) {
+    const struct {
+        const char* outcome;
+        PadBrand brand;
+        const char* shown;
+    } cases[] = {
+        {" TO DROP THE PUCK", PadBrand::Keyboard, "PRESS ENTER TO DROP THE PUCK"},
+        {" TO DROP THE PUCK", PadBrand::Lettered, "PRESS ANY BUTTON TO DROP THE PUCK"},
+        {" TO DROP THE PUCK", PadBrand::PlayStation, "PRESS ANY BUTTON TO DROP THE PUCK"},
+        {" TO DROP THE PUCK", PadBrand::PlainText, "PRESS ANY BUTTON TO DROP THE PUCK"},
+        {"", PadBrand::Keyboard, "PRESS ENTER"},
+        {"", PadBrand::Lettered, "PRESS ANY BUTTON"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::PressAnyButton(c.outcome, c.brand), c.shown)
+            << c.outcome << " brand " << static_cast<int>(c.brand);
+}
+
 TEST(Legend, ASentenceNamesOnlyItsListedButtons) {
     const struct {
         const char* text;

@@ -1,6 +1,7 @@
 // The main menu's saved replays: the REPLAYS row lists the replay folder, a
 // picked file plays in a match screen, a file that went away shows the
-// loader's text, and leaving the replay comes back to the open list.
+// loader's text, leaving the replay comes back to the open list, and leaving
+// the list comes back to the main menu on REPLAYS.
 #include "ui/menuFixture.h"
 
 #include "match/replay/replayFile.h"
@@ -56,6 +57,11 @@ TEST_F(MenuReplays, ListsTheFolderPlaysAPickedFileAndComesBackToTheList) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->subMenuDepth(), 1u);
     EXPECT_EQ(back->rows().size(), 3u);
+    back->processInput();  // another reader polled last: this first poll reports no edges
+    Press(back, SDLK_BACKSPACE);
+    EXPECT_EQ(back->subMenuDepth(), 0u);
+    ASSERT_LT(back->selected(), static_cast<int>(back->rows().size()));
+    EXPECT_EQ(back->rows()[static_cast<size_t>(back->selected())].label, "REPLAYS") << "leaving the list";
 }
 
 TEST_F(MenuReplays, AFileGoneSinceTheListingShowsTheLoadersText) {

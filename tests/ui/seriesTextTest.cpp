@@ -42,7 +42,7 @@ TEST(SeriesText, ASimulatedGameAndTheSeriesAfterIt) {
          {Case{game(3, 2, 4), Series(2, 1), "AAA 3 - BBB 2 OT  AAA LEADS 2-1"},
           Case{game(1, 2, 5), Series(1, 2), "BBB 2 - AAA 1 2OT  BBB LEADS 2-1"},
           Case{game(4, 0, 3), Series(2, 2), "AAA 4 - BBB 0  SERIES TIED 2-2"},
-          Case{game(5, 1, 3), Series(4, 2), "AAA 5 - BBB 1  AAA WIN SERIES 4-2"},
+          Case{game(5, 1, 3), Series(4, 2), "AAA 5 - BBB 1  AAA WINS SERIES 4-2"},
           Case{game(0, 1, 4), Series(0, 1, 1), "BBB 1 - AAA 0 OT  BBB ADVANCES"}})
         EXPECT_EQ(ui::SimGameFlash(c.game, c.after, "AAA", "BBB", "AAA", "BBB"), c.line);
 }

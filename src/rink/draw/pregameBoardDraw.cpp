@@ -6,6 +6,7 @@
 
 #include "match/overlays/flashTexts.h"
 #include "match/overlays/hudResolve.h"
+#include "ui/legendText.h"
 #include "ui/palette.h"
 #include "ui/slotBadges.h"
 #include "ui/textDraw.h"
@@ -263,7 +264,7 @@ void DrawPregameBoardContent(const PregameEnv& env, const PregameBoardLayout& la
     DrawPanel(f, boards[1], 1, layout.rightPanelX);
     DrawLegend(f, PregameShowsForm(boards[0]) || PregameShowsForm(boards[1]));
     if (layout.seatGridY >= 0 && env.seatGrid) env.seatGrid(layout.seatGridY);
-    f.Centred("PRESS ANY BUTTON TO DROP THE PUCK", env.width / 2, layout.footerY, kSlate130);
+    f.Centred(ui::PressAnyButton(" TO DROP THE PUCK"), env.width / 2, layout.footerY, kSlate130);
 }
 
 void DrawPregameBoard(const PregameEnv& env, const PregameBoardLayout& layout,

@@ -103,7 +103,8 @@ void RinkState::RenderThreeStars() {
                               rink::AbbrOf(model_.setup, true);
     const std::array<GameStar, 3> stars = rink::ThreeStarsOfGame(model_);
     const bool prompt = !(model_.control.homeCpu && model_.control.awayCpu);
-    int widest = std::max({TextWidth(large, "THREE STARS"), TextWidth(small, score), TextWidth(small, "PRESS ANY BUTTON")});
+    int widest =
+        std::max({TextWidth(large, "THREE STARS"), TextWidth(small, score), TextWidth(small, ui::PressAnyButton(""))});
     for (const GameStar& star : stars) widest = std::max(widest, TextWidth(small, ThreeStarsLineText(star)));
     DrawMenuBox(W / 2, H / 2 - 190, (prompt ? H / 2 + 114 : H / 2 - 60 + 96) + FontHeight(small), widest);
 
@@ -141,7 +142,7 @@ void RinkState::RenderThreeStars() {
     for (std::size_t i = 0; i < stars.size(); ++i)
         DrawTextCentered(renderer_, small, ThreeStarsLineText(stars[i]), W / 2, H / 2 - 60 + 48 * static_cast<int>(i),
                          i == 0 ? ui::kGold : ui::kWhite);
-    if (prompt) DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", W / 2, H / 2 + 114, ui::kGrey180);
+    if (prompt) DrawTextCentered(renderer_, small, ui::PressAnyButton(""), W / 2, H / 2 + 114, ui::kGrey180);
 }
 
 void RinkState::RenderStarPlayers() {

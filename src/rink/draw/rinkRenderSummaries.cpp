@@ -74,7 +74,7 @@ void RinkState::RenderScoringSummary() {
             DrawRightAligned(renderer_, small, rink::StrengthTag(goal), ColumnX(0.94, w), y, ui::kGold);
         }
     }
-    DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", w / 2, h - 40, ui::kGrey120);
+    DrawTextCentered(renderer_, small, ui::PressAnyButton(""), w / 2, h - 40, ui::kGrey120);
 }
 
 void RinkState::RenderPenaltySummary() {
@@ -104,5 +104,5 @@ void RinkState::RenderPenaltySummary() {
             DrawRightAligned(renderer_, small, rink::MinutesCell(p.minutes), ColumnX(0.94, w), y, c);
         }
     }
-    DrawTextCentered(renderer_, small, "PRESS ANY BUTTON", w / 2, h - 40, ui::kGrey120);
+    DrawTextCentered(renderer_, small, ui::PressAnyButton(""), w / 2, h - 40, ui::kGrey120);
 }

@@ -188,7 +188,7 @@ void CupBoardState::DrawCupBanner(const season::CupRun& run) {
 
     if (!run.champion.empty()) {
         centred("CHAMPION", labelY, ui::kCupGold, kLabelSize);
-        const std::string line = NationName(run.champion) + " WIN THE CUP";
+        const std::string line = NationName(run.champion) + " WINS THE CUP";
         const int w = CupTextWidth(line, kMainSize);
         centred(line, mainY, ui::kCupGold, kMainSize);
         DrawCupFlag(run.champion, a - w / 2 - p - fw, mainY - fh / 2, fw, fh, 255);

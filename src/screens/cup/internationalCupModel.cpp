@@ -84,6 +84,7 @@ IntlCupOutcome InternationalCupModel::Handle(const FrameButtons& input, const In
         if (input.back) outcome.open = IntlCupOutcome::Open::MainMenu;
         return outcome;
     }
+    if (leaveQuestionOpen_) return HandleLeaveQuestion(input);
     if (cupStarted_ == 0) {
         HandlePicker(input, frame);
         if (input.back) outcome.open = IntlCupOutcome::Open::MainMenu;
@@ -100,7 +101,23 @@ IntlCupOutcome InternationalCupModel::Handle(const FrameButtons& input, const In
     } else if (input.y) {
         outcome.open = IntlCupOutcome::Open::Leaders;
     } else if (input.back) {
+        // One key must not throw away a cup with games still to play.
+        if (inProgress()) {
+            leaveQuestionOpen_ = true;
+        } else {
+            outcome.open = IntlCupOutcome::Open::MainMenu;
+        }
+    }
+    return outcome;
+}
+
+IntlCupOutcome InternationalCupModel::HandleLeaveQuestion(const FrameButtons& input) {
+    IntlCupOutcome outcome;
+    if (input.confirm) {
+        leaveQuestionOpen_ = false;
         outcome.open = IntlCupOutcome::Open::MainMenu;
+    } else if (input.back) {
+        leaveQuestionOpen_ = false;
     }
     return outcome;
 }

@@ -1,7 +1,8 @@
 // The stand-alone international cup without a window: the nations that can
 // ice a squad, the picker and its cursor, the cup run started from the
 // picked field, the next game handed to a match and its result taken back,
-// and the cup's statistics and game log. Nothing of it is saved.
+// and the cup's statistics and game log. Nothing of it is saved, so leaving
+// a cup with games still to play asks first.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct IntlCupOutcome {
 
 inline constexpr const char* kCupTooFewNations = "FEWER THAN 8 NATIONS CAN ICE A SQUAD";
 inline constexpr const char* kCupFieldNotDrawn = "THE FIELD COULD NOT BE DRAWN";
+// Asked before a cup in progress is left: nothing of it is kept.
+inline constexpr const char* kCupLeaveQuestion = "LEAVE THE CUP? IT IS NOT SAVED AND CANNOT BE RESUMED.";
 
 // The cup's seed: h = h x 131 + each byte of the league code, wrapping at
 // 2^32; it depends on nothing else.
@@ -72,6 +75,9 @@ public:
     void FinishPlayedCupGame();
 
     bool boardReady() const { return boardReady_; }
+    // The cup has a game left to play: leaving it then asks first.
+    bool inProgress() const { return cupStarted_ == 1 && NextGame().has_value(); }
+    bool leaveQuestionOpen() const { return leaveQuestionOpen_; }
     bool cupStarted() const { return cupStarted_ == 1; }
     bool women() const { return women_; }
     const std::string& statusMessage() const { return statusMessage_; }
@@ -92,6 +98,7 @@ public:
 
 private:
     void HandlePicker(const FrameButtons& input, const IntlCupFrame& frame);
+    IntlCupOutcome HandleLeaveQuestion(const FrameButtons& input);
     void Toggle();
 
     int32_t cupStarted_ = 0;
@@ -115,4 +122,5 @@ private:
     bool boardReady_ = false;
     std::string statusMessage_;
     int32_t tableView_ = 0;
+    bool leaveQuestionOpen_ = false;
 };

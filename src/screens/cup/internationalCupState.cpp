@@ -5,6 +5,7 @@
 
 #include "engine/assetStore.h"
 #include "engine/inputReader.h"
+#include "ui/confirmDialog.h"
 #include "ui/legend.h"
 #include "ui/legendText.h"
 #include "ui/menuRows.h"
@@ -118,5 +119,8 @@ void InternationalCupState::render() {
         DrawTextCentered(renderer_, hint, ui::NameButtons(kCupHintLine, {"LB/RB", "START", "X", "Y", "B"}), width_ / 2,
                          height_ - S(28), ui::kCupHint);
     }
+    if (model_.leaveQuestionOpen())
+        ui::DrawConfirmDialog(renderer_, width_, height_, ScaledFont(kTitlePoints, height_, store_), body,
+                              kCupLeaveQuestion);
     SDL_RenderPresent(renderer_);
 }

@@ -383,7 +383,7 @@ void SeasonHubModel::FinishCupIfDue() {
     cupResults_.clear();
     const ui::CeremonyScript script = PodiumCeremonyScript();
     podiumCeremonyOwed_ = !script.steps.empty();
-    if (!podiumCeremonyOwed_) flash_ = country + " WIN THE CUP";
+    if (!podiumCeremonyOwed_) flash_ = country + " WINS THE CUP";
     BuildItems();
     Autosave();
 }

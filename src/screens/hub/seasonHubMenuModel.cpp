@@ -138,9 +138,23 @@ void SeasonHubModel::BuildItems() {
 
     cursor_ = ui::CursorOnEntry(was, cursor_, items_, ui::PastEnd::Last, MustBeChosen);
     // Whatever ended the regular season (a day, a run of days, the user's
-    // last game), the hub says so before the playoffs can be started.
-    if (regularRanAtLastBuild_ && !regular && !PlayoffsExist(s)) AnnounceRegularSeasonEnd();
+    // last game), the hub says so, and the playoffs are the next thing to do.
+    if (regularRanAtLastBuild_ && !regular && !PlayoffsExist(s)) {
+        AnnounceRegularSeasonEnd();
+        WaitOnThePlayoffs();
+    }
     regularRanAtLastBuild_ = regular;
+}
+
+// The cursor stands on START THE PLAYOFFS once the news is out. The screen
+// lets go of what was pressed while the last day was being decided, so only a
+// press made after the news starts them, never the one that ended the season
+// or a tap queued behind it.
+void SeasonHubModel::WaitOnThePlayoffs() {
+    const auto start = std::find(items_.begin(), items_.end(), Item::StartThePlayoffs);
+    if (start == items_.end()) return;
+    cursor_ = static_cast<int>(start - items_.begin());
+    outcome_.pollInput = true;
 }
 
 void SeasonHubModel::AnnounceRegularSeasonEnd() {

@@ -374,6 +374,7 @@ public:
 private:
     HubOutcome HandleButtons(const FrameButtons& input);
     void AnnounceRegularSeasonEnd();
+    void WaitOnThePlayoffs();
     void FlushBeforeOpening(HubOutcome::Open open);
     SeasonRun& run() { return session_ != nullptr ? session_->run : ownRun_; }
     const SeasonRun& run() const { return session_ != nullptr ? session_->run : ownRun_; }

@@ -192,7 +192,7 @@ std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::s
     if (!facts.champion.empty() && facts.champion == ownClub) return "CHAMPIONS";
     const std::string& abbr = ClubAbbrFor(facts.champion);
     if (abbr.empty()) return "";
-    return abbr + " WIN THE CUP";
+    return abbr + " WINS THE CUP";
 }
 
 std::string OnlineRoundName(int index, int count) { return PlayoffRoundName(count - index, index); }

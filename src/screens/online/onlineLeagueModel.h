@@ -120,7 +120,7 @@ std::string FitLineMeasured(const TextMeasure& measure, int width, int height, c
 
 // "BOS 2-1 CAR   GAME 4 AT CAR" for the live series.
 std::string SeriesLineFor(const league::OnlineSeriesFacts& facts);
-// "CHAMPIONS" for the own club, else "XXX WIN THE CUP"; empty without an abbreviation.
+// "CHAMPIONS" for the own club, else "XXX WINS THE CUP"; empty without an abbreviation.
 std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::string& ownClub);
 // The round's name by its index among `count` rounds.
 std::string OnlineRoundName(int index, int count);

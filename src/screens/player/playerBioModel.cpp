@@ -51,6 +51,9 @@ std::string WithArticle(const std::string& word, bool capital = false) {
     return article + " " + word;
 }
 
+// A league named in a sentence takes its article: "in the Women Top League".
+std::string TheLeague(const std::string& name) { return "the " + name; }
+
 std::string WithBlanks(std::string code) {
     std::replace(code.begin(), code.end(), '_', ' ');
     return code;
@@ -81,20 +84,21 @@ void NationAndLeague(const BioInput& in, std::string& out) {
         out += " national";
     }
     if (nation && league) {
-        out += ", " + in.name + " plies " + PronounsFor(in.gender).possessive + " trade in " + in.leagueName + ".";
+        const std::string possessive = PronounsFor(in.gender).possessive;
+        out += ", " + in.name + " plies " + possessive + " trade in " + TheLeague(in.leagueName) + ".";
     } else if (nation) {
         out += ".";
     } else if (league) {
-        out += " A fixture of " + in.leagueName + ".";
+        out += " A fixture of " + TheLeague(in.leagueName) + ".";
     }
 }
 
 void CameFrom(const BioInput& in, std::string& out) {
     if (in.feederKind == 0 || in.draftedFromName.empty() || in.draftedFromLeague.empty()) return;
     if (in.feederKind == 1) {
-        out += " Played junior hockey at " + in.draftedFromName + " in " + in.draftedFromLeague + ".";
+        out += " Played junior hockey at " + in.draftedFromName + " in " + TheLeague(in.draftedFromLeague) + ".";
     } else if (in.feederKind == 2) {
-        out += " Played college hockey at " + in.draftedFromName + " in " + in.draftedFromLeague + ".";
+        out += " Played college hockey at " + in.draftedFromName + " in " + TheLeague(in.draftedFromLeague) + ".";
     } else if (in.feederKind == 3) {
         out += " Played for " + in.draftedFromName + " in EURO league.";
     }

@@ -222,7 +222,9 @@ Row AwardsModel::RowFor(const awards::AwardWinner& slot) const {
     row.awardName = awards::AwardLabel(slot.id);
     row.awarded = slot.awarded;
     if (!slot.awarded) {
-        row.clubText = "NOT AWARDED";
+        // The words stand where a winner would: a player's award under
+        // WINNER, a club's under CLUB (its only column).
+        (awards::IsClubAward(slot.id) ? row.clubText : row.winnerText) = awardsui::kNotAwarded;
         return row;
     }
     row.clubText = ClubNameFor(slot.clubId);

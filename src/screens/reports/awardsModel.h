@@ -28,11 +28,13 @@ struct Franchise;
 
 namespace awardsui {
 
+inline constexpr const char* kNotAwarded = "NOT AWARDED";
+
 // One row of PLAYER AWARDS or TEAM AWARDS.
 struct Row {
     std::string awardName;
-    std::string winnerText;  // short name and tie note, fitted to the WINNER column
-    std::string clubText;    // the club's name, or "NOT AWARDED"
+    std::string winnerText;  // short name and tie note, fitted to the WINNER column; "NOT AWARDED"
+    std::string clubText;    // the club's name; "NOT AWARDED" for a club's award
     std::string valueText;
     bool awarded = false;
     int32_t winnerFontSize = 20;  // the point size winnerText was fitted at

@@ -229,7 +229,7 @@ void GameSetupState::DrawDetailsPopup() {
         Text(font_, r.value, box.x + box.w - S(28) - TextWidth(font_, r.value), y, r.colour, false);
         y += S(32);
     }
-    Hints(smallFont_, {ui::HintFor("Y", "switch team"), ui::HintFor("B", "close")}, cx, box.y + box.h - S(28),
+    Hints(smallFont_, {ui::HintFor("Y", "SWITCH TEAM"), ui::HintFor("B", "CLOSE")}, cx, box.y + box.h - S(28),
           ui::kSlate150);
 }
 
@@ -255,8 +255,12 @@ void GameSetupState::DrawFooter() {
              width_ / 2, l.startLineY, refusal.empty() ? ui::kGold : ui::kStartRefused, true);
     else
         Text(font_, "Start Game   (press Down)", width_ / 2, l.startLineY, ui::kStartIdle, true);
-    const std::vector<std::string> hints{"X  Jersey", "L/R  Position", "Y  Team Details", "A  Style / Lines / Toggle",
-                                         "B  Back"};
-    DrawHintFooter(renderer_, smallFont_, hints, width_ / 2, l.hintLineY, pitch, maxWidth,
-                   ui::kGrey180);
+    // Upper case, as every other screen's legend.
+    const std::vector<std::string> hints{"X  JERSEY", "L/R  POSITION", "Y  TEAM DETAILS", "A  STYLE / LINES / TOGGLE",
+                                         ui::kHintBack};
+    DrawHintFooter(renderer_, smallFont_, hints, width_ / 2, l.hintLineY, pitch, maxWidth, ui::kGrey180);
+    const std::string shown = ui::HintRowText(hints);
+    const int w = TextWidth(smallFont_, shown);
+    drawnTexts_.push_back(DrawnText{shown, SDL_Rect{width_ / 2 - w / 2, l.hintLineY, w, FontHeight(smallFont_)},
+                                    ui::kGrey180});
 }

@@ -236,7 +236,7 @@ std::string PlayoffsSetupModel::ChampionFlash() const {
     if (!Complete(bracket_) || bracket_.rounds.back().empty()) return {};
     const std::string winner = bracket_.champion();
     if (winner.empty()) return {};
-    return TeamName(winner) + (mode_ == Mode::BestOfSeven ? " WIN THE SERIES" : " WIN THE CUP");
+    return TeamName(winner) + (mode_ == Mode::BestOfSeven ? " WINS THE SERIES" : " WINS THE CUP");
 }
 
 std::string PlayoffsSetupModel::SeriesLabel() const {

@@ -1,6 +1,7 @@
 // The stand-alone cup without a window: the field it offers, the picker's
-// toggles and START, the seed, the order of its games, a match left early
-// the end of the cup and the form its games hand the match.
+// toggles and START, the seed, the order of its games, a match left early,
+// the end of the cup, the question before a cup in progress is left, and the
+// form its games hand the match.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -238,6 +239,51 @@ TEST_F(IntlCupModel, GroupGamesAlternateThenTheKnockoutAndNothingAfterTheFinal) 
     start.menu = true;
     EXPECT_EQ(cup.Handle(start, IntlCupFrame{}).open, IntlCupOutcome::Open::Nothing);
     EXPECT_FALSE(cup.gamePending());
+}
+
+// Back on a cup with games to play asks first, in words that say the cup is
+// not kept; B keeps the cup as it was, A leaves. The picker and a finished
+// cup are left at once.
+TEST_F(IntlCupModel, LeavingACupInProgressAsksFirstAndSaysItCannotBeResumed) {
+    const auto back = [](InternationalCupModel& cup) {
+        FrameButtons in;
+        in.back = true;
+        return cup.Handle(in, IntlCupFrame{5, 12, 1}).open;
+    };
+    InternationalCupModel picking(false);
+    Enter(picking, 10);
+    Press(picking, Confirm);
+    EXPECT_EQ(back(picking), IntlCupOutcome::Open::MainMenu) << "no cup yet";
+
+    InternationalCupModel cup(true);
+    Enter(cup, 10);
+    PickAllAndStart(cup);
+    const season::CupGame first = *cup.NextGame();
+    cup.PlayNextCupGame(1);
+    FinishAs(cup, first, 2, 1);
+    const season::CupRun played = cup.run();
+    EXPECT_EQ(back(cup), IntlCupOutcome::Open::Nothing);
+    ASSERT_TRUE(cup.leaveQuestionOpen());
+    EXPECT_EQ(std::string(kCupLeaveQuestion), "LEAVE THE CUP? IT IS NOT SAVED AND CANNOT BE RESUMED.");
+    Press(cup, Start);  // the question holds the keys: no game is handed out under it
+    EXPECT_FALSE(cup.gamePending());
+    EXPECT_EQ(back(cup), IntlCupOutcome::Open::Nothing) << "B: stay";
+    EXPECT_FALSE(cup.leaveQuestionOpen());
+    EXPECT_EQ(cup.run(), played);
+    EXPECT_EQ(cup.cupGames().size(), 1u);
+    back(cup);
+    FrameButtons yes;
+    yes.confirm = true;
+    EXPECT_EQ(cup.Handle(yes, IntlCupFrame{}).open, IntlCupOutcome::Open::MainMenu) << "A: leave";
+
+    InternationalCupModel finished(false);
+    Enter(finished, 10);
+    PickAllAndStart(finished);
+    while (const std::optional<season::CupGame> next = finished.NextGame()) {
+        finished.PlayNextCupGame(1);
+        FinishAs(finished, *next, 2, 1);
+    }
+    EXPECT_EQ(back(finished), IntlCupOutcome::Open::MainMenu) << "nothing is left to play";
 }
 
 // Every dressed player of both sides without a cup grading arrives neutral,

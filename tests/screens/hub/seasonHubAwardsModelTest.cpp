@@ -111,8 +111,9 @@ std::map<int, int> StoredIds(int32_t runId, int32_t year) {
     return ids;
 }
 
-// The team rows the awards screen shows for the hub's season, read as the
-// screen reads them: its archive on disk, reconstructed where nothing is stored.
+// The team rows the awards screen shows for the hub's season (the club, or
+// NOT AWARDED in the column that shows it), read as the screen reads them:
+// its archive on disk, reconstructed where nothing is stored.
 std::map<std::string, std::string> TeamRowsShown(const Season& season) {
     AwardsModel m(season, {}, {}, true, season.league, nullptr, 1920, 1080, nullptr,
                   AwardsArchiveOnDisk(SeasonUnderWay(season)));
@@ -120,7 +121,7 @@ std::map<std::string, std::string> TeamRowsShown(const Season& season) {
     m.BuildRows();
     std::map<std::string, std::string> shown;
     for (const awardsui::Row& row : m.teamRows) shown[row.awardName] = row.clubText;
-    for (const awardsui::Row& row : m.awardRows) shown[row.awardName] = row.clubText;
+    for (const awardsui::Row& row : m.awardRows) shown[row.awardName] = row.awarded ? row.clubText : row.winnerText;
     return shown;
 }
 

@@ -6,6 +6,7 @@
 // settings as they were.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,26 @@ inline void StartBracket(Season& season, int field, int32_t wins = 4) {
     season.playoffs = StartPlayoffs(season.standings, field, BracketRule::Reseed);
     for (auto& round : season.playoffs.rounds)
         for (PlayoffSeries& s : round) s.winsNeeded = wins;
+}
+
+// A season of `clubs` played up to its last day, in which the user's club
+// has no game: it won (or lost) every game before.
+inline Season AllButTheLastDay(size_t clubs, bool userWins) {
+    Season season = SeasonOf(TopClubs(clubs), 4);
+    const auto users = [&](const ScheduledGame& g) { return g.home == season.playerTeam || g.away == season.playerTeam; };
+    const auto others = std::find_if(season.schedule.rbegin(), season.schedule.rend(),
+                                     [&](const ScheduledGame& g) { return !users(g); });
+    const int32_t lastDay = others->day;
+    std::erase_if(season.schedule, [&](const ScheduledGame& g) { return g.day >= lastDay && users(g); });
+    while (season.schedule[static_cast<size_t>(season.nextGame)].day < lastDay) {
+        const ScheduledGame& g = season.schedule[static_cast<size_t>(season.nextGame)];
+        const bool userHome = g.home == season.playerTeam;
+        const bool userAway = g.away == season.playerTeam;
+        const int32_t homeGoals = userHome ? (userWins ? 4 : 0) : userAway ? (userWins ? 0 : 4) : 3;
+        const int32_t awayGoals = userHome ? (userWins ? 0 : 4) : userAway ? (userWins ? 4 : 0) : 1;
+        season.Advance(GameResult{g.home, g.away, homeGoals, awayGoals, false, 3});
+    }
+    return season;
 }
 
 // Labels of the menu now shown.

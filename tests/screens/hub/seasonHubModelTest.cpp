@@ -99,7 +99,7 @@ TEST_F(HubModelTest, TheCupComesBeforeTheSeasonsFirstGameAndOnlySimDayFollowsItW
               With({"INTERNATIONAL CUP", "PLAY CUP GAME", "SIM CUP GAME", "SKIP TO CUP CHAMPION", "CUP LEADERS"}));
     hubtest::Choose(hub, Item::SkipToCupChampion);
     EXPECT_TRUE(hub.Cup().squads.empty());
-    EXPECT_NE(hub.flash().find(" WIN THE CUP"), std::string::npos) << "no archive run: no ceremony";
+    EXPECT_NE(hub.flash().find(" WINS THE CUP"), std::string::npos) << "no archive run: no ceremony";
     EXPECT_EQ(Labels(hub), With({"SIM DAY", "CUP LEADERS"}));
 }
 

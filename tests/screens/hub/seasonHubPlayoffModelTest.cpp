@@ -49,27 +49,10 @@ TEST_F(HubModelTest, TheBracketByTheNumberOfClubs) {
     EXPECT_NE(college.flash().find(" ADVANCES"), std::string::npos) << college.flash();
 }
 
-// A season of `clubs` played up to its last day, in which the user's club
-// has no game: it won (or lost) every game before.
-Season AllButTheLastDay(size_t clubs, bool userWins) {
-    Season season = hubtest::SeasonOf(hubtest::TopClubs(clubs), 4);
-    const auto users = [&](const ScheduledGame& g) { return g.home == season.playerTeam || g.away == season.playerTeam; };
-    const auto others = std::find_if(season.schedule.rbegin(), season.schedule.rend(),
-                                     [&](const ScheduledGame& g) { return !users(g); });
-    const int32_t lastDay = others->day;
-    std::erase_if(season.schedule, [&](const ScheduledGame& g) { return g.day >= lastDay && users(g); });
-    while (season.schedule[static_cast<size_t>(season.nextGame)].day < lastDay) {
-        const ScheduledGame& g = season.schedule[static_cast<size_t>(season.nextGame)];
-        const bool userHome = g.home == season.playerTeam;
-        const bool userAway = g.away == season.playerTeam;
-        const int32_t homeGoals = userHome ? (userWins ? 4 : 0) : userAway ? (userWins ? 0 : 4) : 3;
-        const int32_t awayGoals = userHome ? (userWins ? 0 : 4) : userAway ? (userWins ? 4 : 0) : 1;
-        season.Advance(GameResult{g.home, g.away, homeGoals, awayGoals, false, 3});
-    }
-    return season;
-}
-
-TEST_F(HubModelTest, TheEndOfTheRegularSeasonIsToldBeforeAPressCanStartThePlayoffs) {
+// The last day's press tells the season's end and leaves the cursor on
+// START THE PLAYOFFS; the screen is asked to let go of what was pressed while
+// the day was decided, and only the next press starts them.
+TEST_F(HubModelTest, TheEndOfTheRegularSeasonIsToldAndTheCursorWaitsOnStartThePlayoffs) {
     using Item = SeasonHubItem;
     const struct {
         size_t clubs;
@@ -81,19 +64,25 @@ TEST_F(HubModelTest, TheEndOfTheRegularSeasonIsToldBeforeAPressCanStartThePlayof
         {3, true, nullptr},  // no bracket can form
     };
     for (const auto& c : cases) {
-        SeasonHubModel hub(AllButTheLastDay(c.clubs, c.userWins));
+        SeasonHubModel hub(hubtest::AllButTheLastDay(c.clubs, c.userWins));
         ASSERT_EQ(hub.items().front(), Item::SimDay) << "no game of the user's is left";
         ASSERT_EQ(hub.cursor(), 0);
-        hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // SIM DAY: the last day
+        const HubOutcome ending = hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // SIM DAY: the last day
         const std::string end = c.told == nullptr ? "REGULAR SEASON COMPLETE"
                                                   : "REGULAR SEASON COMPLETE: " + hub.PlayerClubName() + c.told;
         EXPECT_EQ(hub.flash().substr(0, hub.flash().find(" - SIMULATED ")), end) << c.clubs;
-        EXPECT_NE(hub.items()[static_cast<size_t>(hub.cursor())], Item::StartThePlayoffs) << c.clubs;
-        const std::string told = hub.flash();
-        hub.Handle(testsupport::Pressed(&FrameButtons::confirm));  // the same key again
         EXPECT_TRUE(hub.season().playoffs.rounds.empty()) << c.clubs;
+        const std::string told = hub.flash();
         hub.BuildItems();
         EXPECT_EQ(hub.flash(), told) << "told once";
+        if (c.told == nullptr) {
+            EXPECT_EQ(std::find(hub.items().begin(), hub.items().end(), Item::StartThePlayoffs), hub.items().end());
+            continue;
+        }
+        EXPECT_EQ(hub.items()[static_cast<size_t>(hub.cursor())], Item::StartThePlayoffs) << c.clubs;
+        EXPECT_TRUE(ending.pollInput) << "presses made while the day was decided are let go";
+        hub.Handle(testsupport::Pressed(&FrameButtons::confirm));
+        EXPECT_FALSE(hub.season().playoffs.rounds.empty()) << "a press after the news starts them";
     }
 }
 
@@ -183,7 +172,7 @@ TEST_F(HubModelTest, SimulatingBySeriesAndToTheChampion) {
 
     hub.SimCurrentSeries();
     EXPECT_TRUE(SeriesDecided(hub.season().playoffs.rounds[0][0]));
-    EXPECT_NE(hub.flash().find(" WIN SERIES 4-"), std::string::npos) << hub.flash();
+    EXPECT_NE(hub.flash().find(" WINS SERIES 4-"), std::string::npos) << hub.flash();
     const PlayoffSeries& mine = hub.season().playoffs.rounds[0][1];
     EXPECT_EQ(mine.higherWins + mine.lowerWins, 0) << "the next series is not simulated with it";
 

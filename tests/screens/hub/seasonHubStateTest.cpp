@@ -220,6 +220,31 @@ TEST_F(HubScreen, ThePlayedGameAndTheSettingsPageOpenOverTheHubAndHandBackToIt) 
     EXPECT_EQ(machine_.top(), hub);
 }
 
+// The key that simulated the last day stays down for half a second: it
+// starts nothing, and the cursor waits on START THE PLAYOFFS for a press of
+// its own.
+TEST_F(HubScreen, AKeyHeldFromTheLastDayLeavesTheCursorOnStartThePlayoffsAndStartsNothing) {
+    SeasonHubState* hub = Open(hubtest::AllButTheLastDay(8, true));
+    hub->processInput();
+    const SeasonHubModel& m = hub->model();
+    ASSERT_EQ(m.items().front(), SeasonHubItem::SimDay);
+    ASSERT_EQ(m.cursor(), 0);
+    input_.keys.insert(SDLK_RETURN);
+    for (int frame = 0; frame < 30 && machine_.top() == hub; ++frame) {
+        hub->processInput();
+        hub->update();
+    }
+    ASSERT_EQ(machine_.top(), hub);
+    ASSERT_LT(m.cursor(), static_cast<int>(m.items().size()));
+    EXPECT_EQ(m.items()[static_cast<size_t>(m.cursor())], SeasonHubItem::StartThePlayoffs);
+    EXPECT_TRUE(m.season().playoffs.rounds.empty());
+    input_.keys.erase(SDLK_RETURN);
+    hub->processInput();
+    EXPECT_TRUE(m.season().playoffs.rounds.empty());
+    Press(hub, {SDLK_RETURN});
+    EXPECT_FALSE(m.season().playoffs.rounds.empty()) << "a press of its own starts them";
+}
+
 TEST_F(HubScreen, TheMailboxReadsTheHubsLettersAndClearsItsCountAndTheRecordsOpenOverTheHub) {
     std::unique_ptr<FranchiseSession> session = hubtest::SessionOf(hubtest::FourClubSeason());
     for (int day = 0; day < 3; ++day) {

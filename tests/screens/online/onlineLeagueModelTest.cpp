@@ -287,7 +287,7 @@ TEST_F(OnlineLeagueModelTest, SeriesLinesNameTheNextGameAndItsRink) {
     league::OnlineSeriesFacts won;
     won.champion = "CAR";
     EXPECT_EQ(ChampionLineFor(won, "CAR"), "CHAMPIONS");
-    EXPECT_EQ(ChampionLineFor(won, "BOS"), "CAR WIN THE CUP");
+    EXPECT_EQ(ChampionLineFor(won, "BOS"), "CAR WINS THE CUP");
     EXPECT_EQ(ChampionLineFor(league::OnlineSeriesFacts{}, "BOS"), "");
     EXPECT_EQ(OnlineRoundName(0, 4), "FIRST ROUND");
     EXPECT_EQ(OnlineRoundName(1, 4), "QUARTERFINALS");

@@ -39,9 +39,10 @@ TEST(Biography, TheFullParagraphOfADraftedSkater) {
     in.draftedByName = "D";
     in.draftLeagueName = "Top League";
     EXPECT_EQ(BuildBio(in),
-              "N is a 24-year-old center. An in-prime player (Sniper). A Swedish national, N plies their trade in Top "
-              "League. Played junior hockey at J in Junior Tier 1. Career: 80 goals and 95 assists in 240 games. A star "
-              "performer. They were drafted 5th overall (1st round) by D out of J in the 2031 Top League draft.");
+              "N is a 24-year-old center. An in-prime player (Sniper). A Swedish national, N plies their trade in the "
+              "Top League. Played junior hockey at J in the Junior Tier 1. Career: 80 goals and 95 assists in 240 "
+              "games. A star performer. They were drafted 5th overall (1st round) by D out of J in the 2031 Top League "
+              "draft.");
 }
 
 TEST(Biography, EverySentenceTakesThePlayersOwnPronounAndTheArticleOfItsNextWord) {
@@ -52,14 +53,14 @@ TEST(Biography, EverySentenceTakesThePlayersOwnPronounAndTheArticleOfItsNextWord
         const char* text;
     } cases[] = {
         {'M', 18, "American",
-         "N is an 18-year-old defenseman. A young player. An American national, N plies his trade in Top League. He "
-         "was drafted in the 2030 draft."},
+         "N is an 18-year-old defenseman. A young player. An American national, N plies his trade in the Top League. "
+         "He was drafted in the 2030 draft."},
         {'W', 31, "Ugandan",
-         "N is a 31-year-old defenseman. An in-prime player. A Ugandan national, N plies her trade in Top League. She "
-         "was drafted in the 2030 draft."},
+         "N is a 31-year-old defenseman. An in-prime player. A Ugandan national, N plies her trade in the Top League. "
+         "She was drafted in the 2030 draft."},
         {0, 8, "Indian",
-         "N is an 8-year-old defenseman. A young player. An Indian national, N plies their trade in Top League. They "
-         "were drafted in the 2030 draft."},
+         "N is an 8-year-old defenseman. A young player. An Indian national, N plies their trade in the Top League. "
+         "They were drafted in the 2030 draft."},
     };
     for (const auto& c : cases) {
         BioInput in = Known("RD", c.age);
@@ -99,10 +100,15 @@ TEST(Biography, OpeningsAndAgeWords) {
     for (const auto& c : cases) EXPECT_EQ(BuildBio(c.in), c.text) << c.what;
 }
 
+// A league named in the paragraph takes its article.
 TEST(Biography, NationLeagueAndWhereHeCameFrom) {
     BioInput in;
-    in.leagueName = "Top League";
-    EXPECT_EQ(BuildBio(in), " A fixture of Top League.");
+    in.leagueName = "Women Top League";
+    EXPECT_EQ(BuildBio(in), " A fixture of the Women Top League.");
+    in.name = "N";
+    in.gender = 'W';
+    in.nationalityAdjective = "Swedish";
+    EXPECT_EQ(BuildBio(in), " A Swedish national, N plies her trade in the Women Top League.");
     in.leagueName.clear();
     in.nationalityAdjective = "Finnish";
     EXPECT_EQ(BuildBio(in), " A Finnish national.");
@@ -110,7 +116,7 @@ TEST(Biography, NationLeagueAndWhereHeCameFrom) {
     from.draftedFromName = "U";
     from.draftedFromLeague = "College Tier 1";
     from.feederKind = 2;
-    EXPECT_EQ(BuildBio(from), " Played college hockey at U in College Tier 1.");
+    EXPECT_EQ(BuildBio(from), " Played college hockey at U in the College Tier 1.");
     from.feederKind = 3;
     EXPECT_EQ(BuildBio(from), " Played for U in EURO league.");
     from.draftedFromLeague.clear();

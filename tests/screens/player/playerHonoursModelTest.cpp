@@ -46,9 +46,9 @@ TEST_F(CardHonoursArchive, AwardsAreToldByTheirClosingYearAndTheTournamentsBestB
     Awards(2026, "INTL", {Winner(AwardId::PlayerOfTheTournament, kName, kKey, "intl_swe")});
     const CardHonours h = Load();
     ASSERT_EQ(h.trophySentences.size(), 3u);
-    EXPECT_EQ(h.trophySentences[0], "Won Top Points of Top League in 2025.");
-    EXPECT_EQ(h.trophySentences[1], "Won Players' Choice of Top League in 2025.");
-    EXPECT_EQ(h.trophySentences[2], "Won Best Player of International Cup in 2026.");
+    EXPECT_EQ(h.trophySentences[0], "Won Top Points of the Top League in 2025.");
+    EXPECT_EQ(h.trophySentences[1], "Won Players' Choice of the Top League in 2025.");
+    EXPECT_EQ(h.trophySentences[2], "Won Best Player of the International Cup in 2026.");
     EXPECT_EQ(h.honourSentences, h.trophySentences);
     EXPECT_FALSE(h.hallOfFamer);
 }

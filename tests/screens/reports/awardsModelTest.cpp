@@ -130,10 +130,17 @@ TEST(AwardsModel, TwentySevenPlayerRowsAndFiveTeamRowsWhateverTheArchiveHolds) {
     EXPECT_EQ(none.awardRows.back().awardName, "MOST BLOCKED SHOTS");
     EXPECT_EQ(none.teamRows[0].awardName, "REGULAR SEASON CHAMPION");
     EXPECT_EQ(none.teamRows[4].awardName, "BRONZE MEDAL");
+    // Each text in its own column: a player's award says so under WINNER
+    // and leaves CLUB empty; a club's award, with no WINNER column, under CLUB.
     for (const awardsui::Row& r : none.awardRows) {
-        EXPECT_EQ(r.clubText, "NOT AWARDED");
+        EXPECT_EQ(r.winnerText, "NOT AWARDED");
+        EXPECT_EQ(r.clubText, "");
         EXPECT_FALSE(r.awarded);
         EXPECT_FALSE(r.hasWinner);
+    }
+    for (const awardsui::Row& r : none.teamRows) {
+        EXPECT_EQ(r.clubText, "NOT AWARDED");
+        EXPECT_EQ(r.winnerText, "");
     }
 
     FakeArchive odd;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/legendBrand.h"
 #include "engine/logger.h"
 #include "match/art/jerseyClash.h"
 #include "match/rinkChoice.h"
@@ -285,7 +286,35 @@ TEST_F(SetupScreen, UnknownHomeClubShowsTheFallbackInPanelAndPopup) {
         EXPECT_TRUE(onRow) << label;
     }
     // No pad in the test: the popup's hints name the keys.
-    EXPECT_NE(Drawn(*s, "E  switch team   BKSP  close"), nullptr);
+    EXPECT_NE(Drawn(*s, "E  SWITCH TEAM   BKSP  CLOSE"), nullptr);
+}
+
+// The set-up's legends read in upper case as every other screen's, with the
+// keys named on a keyboard and the buttons on a pad.
+TEST_F(SetupScreen, TheLegendsAreInUpperCase) {
+    if (!HaveFont()) GTEST_SKIP() << "no font";
+    const struct {
+        ui::PadBrand brand;
+        bool popup;
+        const char* legend;
+    } cases[] = {
+        {ui::PadBrand::Keyboard, false,
+         "SHIFT  JERSEY   Q/TAB  POSITION   E  TEAM DETAILS   ENTER  STYLE / LINES / TOGGLE   BKSP  BACK"},
+        {ui::PadBrand::Lettered, false,
+         "X  JERSEY   L/R  POSITION   Y  TEAM DETAILS   A  STYLE / LINES / TOGGLE   B  BACK"},
+        {ui::PadBrand::Keyboard, true, "E  SWITCH TEAM   BKSP  CLOSE"},
+        {ui::PadBrand::Lettered, true, "Y  SWITCH TEAM   B  CLOSE"},
+    };
+    for (const auto& c : cases) {
+        GameSetupState* s = Open();
+        s->processInput();
+        if (c.popup) PressKey(s, SDLK_e);
+        ASSERT_EQ(s->model().detailsOpen(), c.popup);
+        ui::CurrentLegendBrand() = c.brand;
+        s->render();
+        ui::CurrentLegendBrand() = ui::PadBrand::Keyboard;
+        EXPECT_NE(Drawn(*s, c.legend), nullptr) << c.legend;
+    }
 }
 
 TEST_F(SetupScreen, WithoutAPreviewTheJerseyLineMovesUp) {

@@ -372,7 +372,7 @@ TEST_F(PlayoffsModel, TheItemsFollowTheUsersTurnHisExitAndTheEnd) {
                                                 "SIM TO THE CHAMPION", "VIEW THE BRACKET", "QUIT TO MAIN MENU"}));
     m.SimToChampion();
     EXPECT_EQ(m.message(), m.ChampionFlash());
-    EXPECT_EQ(m.message().substr(m.message().size() - 12), " WIN THE CUP");
+    EXPECT_EQ(m.message().substr(m.message().size() - 13), " WINS THE CUP");
     EXPECT_EQ(Items(m), (std::vector<Item>{Item::ViewTheBracket, Item::QuitToMainMenu}));
     EXPECT_EQ(m.ItemLabel(Item::SimSeries), "SIM THIS SERIES");
     EXPECT_TRUE(m.SeriesLabel().empty());
@@ -421,7 +421,7 @@ TEST_F(PlayoffsModel, ADecidedBestOfSevenLeavesOnlyQuitWhichAsksFirst) {
     EXPECT_EQ(Items(m), (std::vector<Item>{Item::PlayThisGame, Item::SimOneGame, Item::SimSeries, Item::QuitToMainMenu}));
     EXPECT_TRUE(m.RoundLine().empty());
     m.SimCurrentSeries();
-    EXPECT_EQ(m.message(), "Club " + m.bracket().champion() + " WIN THE SERIES");
+    EXPECT_EQ(m.message(), "Club " + m.bracket().champion() + " WINS THE SERIES");
     EXPECT_EQ(Items(m), std::vector<Item>{Item::QuitToMainMenu});
     ASSERT_EQ(Press(m, Confirm()).open, Open::Nothing);
     EXPECT_TRUE(m.confirmOpen());
@@ -460,7 +460,7 @@ TEST_F(PlayoffsModel, ResumeFoldsTheMatchByTheSeriesHomeClub) {
     m.Resume();
     EXPECT_EQ(m.message(), "FINAL  2 - 4");
     for (int g = 0; g < 3; ++g) MatchWonBy(m, "c01");
-    EXPECT_EQ(m.message(), "Club c01 WIN THE SERIES");
+    EXPECT_EQ(m.message(), "Club c01 WINS THE SERIES");
     m.lastResult().played = true;
     m.lastResult().homeScore = 1;
     m.Resume();
