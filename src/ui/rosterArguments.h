@@ -48,6 +48,7 @@ struct PlayerPick {
     int32_t runId = 0;
     std::string clubName;
     std::string league;
+    const Franchise* franchise = nullptr;  // only the player card reads it
 };
 
 // The rosters browser: from a season (its franchise or none, and its season)

@@ -2,6 +2,9 @@
 #include "franchise/development/generatedPlayers.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "franchise/franchise.h"
 #include "franchise/franchiseLog.h"
@@ -10,8 +13,10 @@
 #include "franchise/rosterWalk.h"
 #include "franchise/seasonStats.h"
 #include "franchise/worldSeeding.h"
+#include "league/database.h"
 #include "league/leagueRules.h"
 #include "league/rosterGenerator.h"
+#include "league/rosterRepository.h"
 
 namespace {
 
@@ -145,6 +150,20 @@ int HealAuthoredTones(FranchiseRoster& roster, const ToneLookup& lookup) {
         ++healed;
     });
     return healed;
+}
+
+ToneLookup AuthoredToneLookup() {
+    // Opening a database that is not there would make an empty one.
+    const std::string path = ResolvePreferredDbPath();
+    Database db;
+    if (path.empty() || !FileIsPresent(path) || !db.open(path)) return {};
+    auto tones = std::make_shared<std::map<std::pair<uint64_t, std::string>, int>>(
+        RosterRepository::AuthoredSkinToneMap(db));
+    if (tones->empty()) return {};
+    return [tones](uint64_t key, const std::string& name) {
+        const auto it = tones->find({key, name});
+        return it == tones->end() ? -1 : it->second;
+    };
 }
 
 int ClaimUnownedProfessionals(Franchise& franchise, const AffiliationMap& affiliations) {

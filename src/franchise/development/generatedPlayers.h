@@ -34,6 +34,10 @@ int FillWorldVacancies(Franchise& franchise);
 // Tone above 5 means still to restore: the lookup's answer 0..5 is taken.
 using ToneLookup = std::function<int(uint64_t key, const std::string& name)>;
 int HealAuthoredTones(FranchiseRoster& roster, const ToneLookup& lookup);
+// The created players' chosen tones in the preferred league database, by key
+// and name (-1 for a player without one); empty when it does not open or
+// holds none.
+ToneLookup AuthoredToneLookup();
 
 // Rights for the main and scratched players of professional clubs whom
 // nobody holds and who are not on loan; returns how many were given.

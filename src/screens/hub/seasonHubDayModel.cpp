@@ -36,20 +36,6 @@ bool IsUserFixture(const Season& season, const ScheduledGame& game) {
     return game.home == season.playerTeam || game.away == season.playerTeam;
 }
 
-// The authored players' chosen skin tones, by key and name, from the
-// preferred league database; none when it does not open.
-ToneLookup AuthoredTones() {
-    Database db;
-    if (!db.open(ResolvePreferredDbPath())) return {};
-    auto tones = std::make_shared<std::map<std::pair<uint64_t, std::string>, int>>(
-        RosterRepository::AuthoredSkinToneMap(db));
-    if (tones->empty()) return {};
-    return [tones](uint64_t key, const std::string& name) {
-        const auto it = tones->find({key, name});
-        return it == tones->end() ? -1 : it->second;
-    };
-}
-
 }  // namespace
 
 const Roster& SeasonHubModel::RosterFor(const std::string& club, bool home) {
@@ -249,7 +235,7 @@ void SeasonHubModel::EnsureLeagueWorld() {
     if (franchise_->clubRosters.empty()) {
         BuildLeagueWorld(*franchise_, norvik::ClockSeed());
     } else {
-        const LoadedWorldRepairs done = RepairLoadedWorld(*franchise_, run().affiliations, AuthoredTones());
+        const LoadedWorldRepairs done = RepairLoadedWorld(*franchise_, run().affiliations, AuthoredToneLookup());
         norvik::Logger log;
         if (done.renamed > 0)
             log.Log("SeasonHubState: renamed " + std::to_string(done.renamed) +

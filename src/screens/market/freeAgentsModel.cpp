@@ -18,6 +18,7 @@
 #include "league/moneyLabel.h"
 #include "league/teamRepository.h"
 #include "screens/decisionFrameModel.h"
+#include "screens/player/playerCardModel.h"
 #include "ui/legendText.h"
 
 namespace {
@@ -220,6 +221,16 @@ std::string FreeAgentsModel::ArchFilterLabel() const { return kArchTexts[static_
 std::optional<std::string> FreeAgentsModel::CursorClub() const {
     if (cursor_ < 0 || cursor_ >= static_cast<int>(shown_.size())) return std::nullopt;
     return shown_[static_cast<size_t>(cursor_)].club;
+}
+
+bool FreeAgentsModel::CursorCardFacts(CardFacts& facts) const {
+    if (cursor_ < 0 || cursor_ >= static_cast<int>(shown_.size())) return false;
+    const FreeAgentRow& row = shown_[static_cast<size_t>(cursor_)];
+    facts = CardFacts{};
+    facts.key = row.key;
+    facts.name = row.name;
+    facts.position = row.position;
+    return true;
 }
 
 void FreeAgentsModel::ClosePrompt() {

@@ -14,6 +14,8 @@
 #include "engine/frameButtons.h"
 #include "franchise/salaryCap.h"
 
+struct CardFacts;
+
 struct Franchise;
 
 // What the screen has to do after a frame.
@@ -104,6 +106,9 @@ public:
     Franchise* change() const { return change_; }
     // The club the cursor row is listed at; none when no row is shown.
     std::optional<std::string> CursorClub() const;
+    // Who the cursor row's player is, for his card (the franchise's records
+    // fill it); false when no row is shown.
+    bool CursorCardFacts(CardFacts& facts) const;
 
 private:
     int32_t SeasonYearOf() const;

@@ -65,15 +65,8 @@ void FreeAgentsState::Carry(const FreeAgentsOutcome& outcome) {
 }
 
 void FreeAgentsState::OpenCardForCursor() {
-    const auto& shown = model_->shown();
-    const int cursor = model_->cursor();
-    if (cursor < 0 || cursor >= static_cast<int>(shown.size())) return;
-    const FreeAgentRow& row = shown[static_cast<size_t>(cursor)];
     CardFacts facts;
-    facts.key = row.key;
-    facts.name = row.name;
-    facts.position = row.position;
-    OpenCard(facts, &read_);
+    if (model_->CursorCardFacts(facts)) OpenCard(facts, &read_);
 }
 
 void FreeAgentsState::render() {

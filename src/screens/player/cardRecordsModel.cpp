@@ -3,15 +3,28 @@
 
 #include <utility>
 
+#include "franchise/franchise.h"
 #include "franchise/livingPlayer.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/season.h"
+#include "league/leagueRules.h"
+#include "league/nationality.h"
 #include "league/rosterLoader.h"
+#include "league/skinTones.h"
 #include "league/starTiers.h"
 #include "league/teamRepository.h"
 #include "screens/player/cardSubjectModel.h"
 
 namespace {
+
+// The record's injury, where the facts or the card name none yet.
+template <class Card>
+void TakeInjury(Card& card, const Injury& injury) {
+    if (card.injured || injury.daysLeft <= 0) return;
+    card.injured = true;
+    card.injuryDays = injury.daysLeft;
+    card.injuryName = injury.name;
+}
 
 // One record of the player: who he is, his ratings and his letter.
 struct Found {
@@ -20,6 +33,7 @@ struct Found {
     SkaterRatings skaterRatings;
     GoalieRatings goalieRatings;
     std::string captaincy;
+    Injury injury;  // none from the league database
 };
 
 // A key names the same person only under the same name; a row without a
@@ -38,6 +52,7 @@ bool InClubRoster(const FranchiseRoster& roster, const std::string& club, uint64
             FillLivingIdentityFromSkater(p.player, club, out.identity);
             out.identity.seasons = p.seasons;
             out.skaterRatings = p.player.ratings;
+            out.injury = p.injury;
             return true;
         },
         [&](const FranchiseGoalie& g) {
@@ -46,6 +61,7 @@ bool InClubRoster(const FranchiseRoster& roster, const std::string& club, uint64
             out.identity.seasons = g.seasons;
             out.goalie = true;
             out.goalieRatings = g.player.ratings;
+            out.injury = g.injury;
             return true;
         });
     if (found) out.captaincy = CaptaincyFor(roster.leadership, key);
@@ -84,6 +100,9 @@ bool FindRecord(const CardRecords& records, const CardFacts& facts, Found& out) 
         for (const auto& [club, roster] : season->clubRosters)
             if (club != season->playerTeam && InClubRoster(roster, club, facts.key, facts.name, out)) return true;
     }
+    if (records.screenRoster != nullptr &&
+        InClubRoster(*records.screenRoster, records.screenClub, facts.key, facts.name, out))
+        return true;
     if (!records.clubRoster || facts.clubId.empty()) return false;
     return InGameRoster(records.clubRoster(facts.clubId), facts.clubId, facts.key, facts.name, out);
 }
@@ -107,6 +126,53 @@ void TakeRecord(CardFacts& facts, const Found& found) {
     facts.hasRatings = true;
     facts.skaterRatings = found.goalie ? SkaterRatings{} : found.skaterRatings;
     facts.goalieRatings = found.goalie ? found.goalieRatings : GoalieRatings{};
+    TakeInjury(facts, found.injury);
+}
+
+// The injury of the first entry of the key, in FindLivingPlayer's order.
+Injury InjuryInFranchise(const Franchise& f, uint64_t key) {
+    Injury injury;
+    const auto look = [&](const auto& entry) {
+        if (entry.player.key != key) return false;
+        injury = entry.injury;
+        return true;
+    };
+    const auto inClub = [&](const std::string&, const FranchiseRoster& roster) { return ForEachEntry(roster, look); };
+    if (!ForEachRoster(f, inClub)) ForEachEntry(f.freeAgentPool, look);
+    return injury;
+}
+
+// What the franchise kept of a retired player stands where his living
+// record stood: the face and flag of his nation and key (or the tone he was
+// created with), his position and type, and, as a living player's card
+// follows him, his last club unless the facts keep their own. The number,
+// hand and build went with the living record, so the biography stays unknown.
+void TakeRetiredRecord(CardSubject& s, const RetiredPlayer& r, const CardFacts& facts, const CardRecords& records,
+                       const Franchise& f) {
+    s.nationality = NationalityCode(r.nationality);
+    s.skinTone = ResolveSkinTone(records.createdTones ? records.createdTones(r.key, r.name) : -1, r.nationality, r.key);
+    s.age = r.age;
+    s.overall = r.overall;
+    s.seasonsPlayed = r.seasons > 0 ? r.seasons : ExperienceYearsForAge(r.age);
+    if (r.goalie) {
+        s.position = GoaliePositionLabel();
+        s.archetypeCode = "GOL";
+        s.archetypeLabel.clear();
+    } else {
+        const std::string position = SkaterPositionLabel(static_cast<LineupRole>(r.role));
+        if (!position.empty()) s.position = position;
+        const char* label = ArchetypeLabel(r.archetype);
+        s.archetypeLabel = *label != '\0' ? label : "F";
+        s.archetypeCode = ArchetypeCode(r.archetype);
+    }
+    if (facts.keepClub || r.club.empty() || r.club == s.clubId) return;
+    s.clubId = r.club;
+    s.clubName = ClubNameFor(r.club);
+    const std::string& league = ClubLeagueFor(r.club);
+    s.league = league.empty() ? f.league : league;
+    // The club decides the card's sex as it does for the club the facts name.
+    const std::string& clubLeague = LeagueForTeam(r.club);
+    if (facts.league.empty() && !clubLeague.empty()) s.gender = IsWomenLeague(clubLeague) ? 'W' : 'M';
 }
 
 }  // namespace
@@ -119,7 +185,15 @@ CardRecords GameCardRecords(const Franchise* franchise, const Season* season) {
     CardRecords records;
     records.franchise = franchise;
     records.season = franchise == nullptr ? season : nullptr;
-    if (franchise == nullptr) records.clubRoster = DatabaseClubRosters();
+    if (franchise == nullptr) {
+        records.clubRoster = DatabaseClubRosters();
+    } else {
+        // Read only for a retired player's card, when it opens.
+        records.createdTones = [](uint64_t key, const std::string& name) {
+            const ToneLookup tones = AuthoredToneLookup();
+            return tones ? tones(key, name) : -1;
+        };
+    }
     return records;
 }
 
@@ -127,11 +201,17 @@ CardSubject ResolveCardSubject(const CardRecords& records, const CardFacts& fact
     CardSubject subject;
     bool known = false;
     if (records.franchise != nullptr) {
-        BuildCardSubject(subject, records.franchise, facts, &ClubNameFor, &ClubLeagueFor);
-        // His own position, not the place a list happened to show him in.
+        const Franchise& f = *records.franchise;
+        BuildCardSubject(subject, &f, facts, &ClubNameFor, &ClubLeagueFor);
         LivingPlayerIdentity living;
-        known = FindLivingPlayer(*records.franchise, facts.key, living);
-        if (known && !living.position.empty()) subject.position = living.position;
+        known = FindLivingPlayer(f, facts.key, living);
+        if (known) {
+            // His own position, not the place a list happened to show him in.
+            if (!living.position.empty()) subject.position = living.position;
+            TakeInjury(subject, InjuryInFranchise(f, facts.key));
+        } else if (const RetiredPlayer* retired = CardRetiredRecord(f, facts.key, facts.name)) {
+            TakeRetiredRecord(subject, *retired, facts, records, f);
+        }
     } else {
         CardFacts resolved = facts;
         Found found;

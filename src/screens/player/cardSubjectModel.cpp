@@ -46,17 +46,22 @@ void CopyBiography(CardSubject& s, const LivingPlayerIdentity& id) {
     s.skinTone = id.skinTone;
 }
 
-bool ListedRetired(const std::vector<RetiredPlayer>& list, uint64_t key, const std::string& name) {
+const RetiredPlayer* ListedRetired(const std::vector<RetiredPlayer>& list, uint64_t key, const std::string& name) {
     for (const RetiredPlayer& r : list)
-        if (r.key == key && r.name == name) return true;
-    return false;
+        if (r.key == key && r.name == name) return &r;
+    return nullptr;
 }
 
 }  // namespace
 
+const RetiredPlayer* CardRetiredRecord(const Franchise& franchise, uint64_t key, const std::string& name) {
+    if (key == 0 || name.empty()) return nullptr;
+    if (const RetiredPlayer* r = ListedRetired(franchise.roster.retired, key, name)) return r;
+    return ListedRetired(franchise.retiredPlayers, key, name);
+}
+
 bool CardRetiredIn(const Franchise& franchise, uint64_t key, const std::string& name) {
-    if (key == 0 || name.empty()) return false;
-    return ListedRetired(franchise.roster.retired, key, name) || ListedRetired(franchise.retiredPlayers, key, name);
+    return CardRetiredRecord(franchise, key, name) != nullptr;
 }
 
 void BuildCardSubject(CardSubject& s, const Franchise* franchise, const CardFacts& facts, ClubTextLookup nameLookup,

@@ -29,6 +29,8 @@ void BuildCardSubject(CardSubject& subject, const Franchise* franchise, const Ca
 // Whether the user's club or the franchise's own list holds a retired player
 // of that key under exactly that name; false for key 0 or an empty name.
 bool CardRetiredIn(const Franchise& franchise, uint64_t key, const std::string& name);
+// The first such record, the user's club's list first; null when there is none.
+const RetiredPlayer* CardRetiredRecord(const Franchise& franchise, uint64_t key, const std::string& name);
 
 // Where a player stands in the coming draft.
 struct DraftStanding {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <utility>
 
+#include "league/nationality.h"
 #include "screens/player/playerHistoryModel.h"
 #include "ui/textFormat.h"
 
@@ -43,6 +44,13 @@ PortraitRequest CardPortraitRequest(const CardSubject& s) {
     request.goalie = s.position == "G";
     request.jersey = s.number;
     return request;
+}
+
+std::string CardFlagCode(const CardSubject& s) {
+    // A nationality from a save or a database names a file only when it is
+    // one of the nations' codes.
+    Nationality nation;
+    return TryNationalityFromCode(s.nationality, nation) ? NationalityCode(nation) : std::string();
 }
 
 int32_t CareerVisibleLines(int h) {

@@ -126,6 +126,10 @@ inline std::string CaptaincyFor(const TeamLeadership& leadership, uint64_t key) 
 // Who the card's portrait shows: the subject's key, name, club, skin tone,
 // nationality, biography flag, sex, number, and a goalie for position "G".
 PortraitRequest CardPortraitRequest(const CardSubject& subject);
+// The nation whose flag stands under the portrait: the subject's nationality
+// when it is one of the nations' codes, known with the biography or kept by
+// a retired player's record; empty for none.
+std::string CardFlagCode(const CardSubject& subject);
 
 // The six tabs, in the order LB and RB walk them.
 enum class CardTab : int32_t { Bio = 0, Career = 1, History = 2, Transactions = 3, Attributes = 4, Honours = 5 };

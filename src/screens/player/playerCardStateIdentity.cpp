@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/assetLoaders.h"
-#include "league/nationality.h"
 #include "screens/player/playerBioModel.h"
 #include "screens/player/playerCardState.h"
 #include "ui/palette.h"
@@ -66,11 +65,8 @@ void PlayerCardState::LoadPortrait() {
     }
     if (!error.empty()) logger_.Err("PlayerCard: " + error);
 
-    // A nationality from a save or a database names a file only when it is
-    // one of the nations' codes.
-    Nationality nation;
-    if (!s.bioKnown || renderer_ == nullptr || !TryNationalityFromCode(s.nationality, nation)) return;
-    std::string code = NationalityCode(nation);
+    std::string code = CardFlagCode(s);
+    if (renderer_ == nullptr || code.empty()) return;
     std::transform(code.begin(), code.end(), code.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     if (SDL_Surface* surface = norvik::LoadSurfaceFromStore(store_, kFlagFolder + code + ".png")) {

@@ -73,26 +73,20 @@ const AlumniModel::Row* AlumniModel::CursorRow() const {
     return &rows_[static_cast<size_t>(cursor_)];
 }
 
-bool AlumniModel::CardForCursor(CardFacts& facts, CardSubject& subject, bool& living) const {
+bool AlumniModel::CardForCursor(CardFacts& facts) const {
     const Row* row = CursorRow();
     if (row == nullptr) return false;
     std::string club;
     LivingPlayerIdentity who;
-    living = LocateByKeyAndName(franchise_, row->key, row->name, club) &&
-             FindLivingPlayer(franchise_, row->key, who) && who.club == club;
-    if (living) {
-        facts = CardFacts{};
-        facts.key = row->key;
-        facts.name = row->name;
-        facts.position = row->position;
-        facts.clubId = club;
-        facts.runId = franchise_.runId;
-    } else {
-        subject = CardSubject{};
-        subject.key = row->key;
-        subject.name = row->name;
-        subject.position = row->position;
-        subject.runId = franchise_.runId;
-    }
+    const bool located = LocateByKeyAndName(franchise_, row->key, row->name, club);
+    const bool alive = FindLivingPlayer(franchise_, row->key, who);
+    facts = CardFacts{};
+    // A key that now plays under another name is not his: the franchise
+    // cannot know him by it.
+    facts.key = alive && who.name != row->name ? 0 : row->key;
+    facts.name = row->name;
+    facts.position = row->position;
+    if (located && alive && who.club == club) facts.clubId = club;
+    facts.runId = franchise_.runId;
     return true;
 }

@@ -47,11 +47,10 @@ public:
     void FollowCursor(int visible);
 
     const Row* CursorRow() const;
-    // The card of the row under the cursor: what the franchise knows of him
-    // when he plays on where he was found; false without a row. living tells
-    // which: true gives facts, false a subject with his key, name, position
-    // and run id alone.
-    bool CardForCursor(CardFacts& facts, CardSubject& subject, bool& living) const;
+    // Who the row under the cursor is, for his card, with the club he plays
+    // on at when he was found there; false without a row. The franchise's
+    // records fill the card, a retired player's from what it kept of him.
+    bool CardForCursor(CardFacts& facts) const;
 
     const Franchise& franchise() const { return franchise_; }
     const std::vector<Row>& rows() const { return rows_; }

@@ -31,15 +31,7 @@ bool AlumniState::onEnter() {
 
 void AlumniState::OpenCardForCursor() {
     CardFacts facts;
-    CardSubject subject;
-    bool living = false;
-    if (!model_.CardForCursor(facts, subject, living)) return;
-    if (living) {
-        cardOpener_.Open(*this, facts, &model_.franchise());
-    } else {
-        // Found nowhere he could be known: the card shows what the record holds.
-        cardOpener_.Open(*this, std::move(subject), nullptr);
-    }
+    if (model_.CardForCursor(facts)) cardOpener_.Open(*this, facts, &model_.franchise());
 }
 
 void AlumniState::processInput() {

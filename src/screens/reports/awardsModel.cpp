@@ -479,12 +479,8 @@ std::string AwardsModel::WatermarkClub() const {
 }
 
 CardRecords AwardsModel::Records() const {
-    CardRecords records;
-    records.franchise = franchise;
-    if (franchise == nullptr) {
-        records.season = &season;
-        records.clubRoster = clubRosters_;
-    }
+    CardRecords records = GameCardRecords(franchise, &season);
+    if (franchise == nullptr) records.clubRoster = clubRosters_;
     return records;
 }
 

@@ -11,7 +11,6 @@
 #include "league/leagueRules.h"
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
-#include "screens/player/cardSubjectModel.h"
 #include "ui/leagueCodeLabel.h"
 #include "ui/legendText.h"
 #include "ui/textFormat.h"
@@ -24,20 +23,6 @@ struct HeldInjury {
     std::string name;
     int32_t days = 0;
 };
-
-// The club table's name of an id, the built-in table's when the club list
-// has none.
-std::string ClubTableName(const std::string& club) {
-    const std::string& name = ClubNameFor(club);
-    if (!name.empty() && name != club) return name;
-    return DraftHistoryModel::ClubName(club);
-}
-
-std::string WithBlanks(std::string_view code) {
-    std::string text(code);
-    std::replace(text.begin(), text.end(), '_', ' ');
-    return text;
-}
 
 }  // namespace
 
@@ -213,59 +198,22 @@ std::string DraftHistoryModel::CursorClubId() const {
     return row->draftingClub.empty() ? row->fromClub : row->draftingClub;
 }
 
-bool DraftHistoryModel::CardSubjectForCursor(CardSubject& subject) const {
+bool DraftHistoryModel::CardFactsForCursor(CardFacts& facts) const {
     const Row* row = CursorRow();
     if (row == nullptr) return false;
-    // The biography, ratings, value, season lines and letters come the way
-    // every franchise list gets them; the row's own facts and the draft
-    // record go on top.
-    CardFacts facts;
+    // The draft facts, the biography, ratings, value, season lines, letters
+    // and club come from his records the way every card gets them.
+    facts = CardFacts{};
     facts.key = row->playerKey;
     facts.name = row->playerName;
     facts.position = row->position;
     facts.clubId = row->nowClub;
-    facts.clubName = row->nowAbbr != kNone ? row->nowAbbr : row->teamAbbr;
     facts.league = row->nowLeague;
     if (facts.league.empty()) facts.league = ClubLeagueFor(row->nowClub);
     if (facts.league.empty()) facts.league = franchise_.league;
     facts.runId = franchise_.runId;
     facts.injured = row->injured;
     facts.injuryDays = row->injuryDays;
-    facts.injuryName = row->injuryName;
-    BuildCardSubject(subject, &franchise_, facts, &ClubNameFor, &ClubLeagueFor);
-    subject.key = row->playerKey;
-    subject.name = row->playerName;
-    if (!row->position.empty()) subject.position = row->position;
-    subject.clubName = facts.clubName;
-    subject.clubId = row->nowClub;
-    subject.league = facts.league;
-    subject.runId = franchise_.runId;
-    subject.injured = row->injured;
-    subject.injuryDays = row->injuryDays;
-    subject.injuryName = row->injured ? row->injuryName : std::string();
-
-    const DraftRecord* drafted = nullptr;
-    for (const DraftRecord& record : franchise_.draftPicks)
-        if (record.playerKey == row->playerKey) drafted = &record;
-    if (drafted != nullptr) {
-        subject.draftOverall = drafted->pickNumber;
-        subject.draftRound = drafted->round;
-        subject.draftYear = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(drafted->year) + 1,
-                                                                   std::numeric_limits<int32_t>::max()));
-        subject.draftedByName = ClubTableName(drafted->club);
-        subject.draftedFromName = ClubTableName(drafted->formerClub);
-        subject.draftedFromLeague = drafted->detail2;
-        subject.draftLeagueName = WithBlanks(LeagueOf(franchise_.league).DraftLeague());
-    }
-
-    if (!row->nowClub.empty()) {
-        const FranchiseRoster* holder = nullptr;
-        if (row->nowClub == franchise_.playerTeam) {
-            holder = &franchise_.roster;
-        } else if (const auto at = franchise_.clubRosters.find(row->nowClub); at != franchise_.clubRosters.end()) {
-            holder = &at->second;
-        }
-        if (holder != nullptr) subject.captaincy = CaptaincyFor(holder->leadership, row->playerKey);
-    }
+    facts.injuryName = row->injured ? row->injuryName : std::string();
     return true;
 }

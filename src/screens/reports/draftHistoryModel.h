@@ -87,8 +87,10 @@ public:
     // The drafting club of the row under the cursor (its former club when
     // the drafting id is empty); empty without a row.
     std::string CursorClubId() const;
-    // What the card shows of the pick under the cursor; false without one.
-    bool CardSubjectForCursor(CardSubject& subject) const;
+    // Who the pick under the cursor is and where he plays now, for his
+    // card; false without one. The franchise's records fill the card, his
+    // draft among them.
+    bool CardFactsForCursor(CardFacts& facts) const;
 
     const Franchise& franchise() const { return franchise_; }
     bool pushed() const { return pushed_; }

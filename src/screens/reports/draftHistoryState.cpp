@@ -28,8 +28,8 @@ bool DraftHistoryState::onEnter() {
 void DraftHistoryState::resume() { DropHeldButtons(); }
 
 void DraftHistoryState::OpenCardForCursor() {
-    CardSubject subject;
-    if (model_.CardSubjectForCursor(subject)) cardOpener_.Open(*this, std::move(subject), &model_.franchise());
+    CardFacts facts;
+    if (model_.CardFactsForCursor(facts)) cardOpener_.Open(*this, facts, &model_.franchise());
 }
 
 void DraftHistoryState::processInput() {

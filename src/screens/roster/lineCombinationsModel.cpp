@@ -278,53 +278,30 @@ void LineCombinationsModel::BestLines() {
     RevalidateRoster();
 }
 
-bool LineCombinationsModel::CardSubjectFor(const SlotRef& cell, CardSubject& s) const {
+bool LineCombinationsModel::CardFactsFor(const SlotRef& cell, CardFacts& facts) const {
     const uint64_t key = SlotShownKey(cell);
     if (key == 0) return false;
-    s = CardSubject{};
-    s.key = key;
-    s.clubId = clubId_;
-    s.clubName = clubName_;
-    s.league = league_;
-    s.runId = runId_;
-    s.captaincy = CaptaincyFor(roster_.leadership, key);
-    const std::string& genderLeague = franchise_ != nullptr ? franchise_->league : league_;
-    s.gender = IsWomenLeague(genderLeague) ? 'W' : 'M';
-    const auto personal = [&s](const auto& p, const Injury& injury) {
-        s.name = p.name;
-        s.number = p.jersey;
-        s.age = p.age;
-        s.heightInches = p.height;
-        s.weightLbs = p.weight;
-        s.shoots = p.hand;
-        s.skinTone = p.skinTone;
-        s.nationality = NationalityCode(p.nationality);
-        s.bioKnown = true;
-        s.injuryDays = injury.daysLeft;
-        s.injured = injury.daysLeft > 0;
-        s.injuryName = s.injured ? injury.name : std::string();
-        s.hasRatings = true;
-    };
+    facts = CardFacts{};
+    facts.key = key;
+    facts.clubId = clubId_;
+    facts.clubName = clubName_;
+    facts.league = league_;
+    facts.runId = runId_;
     if (cell.goalieRow) {
-        const FranchiseGoalie* g = MainGoalie(key);
-        if (g == nullptr) return true;  // only the key is known
-        personal(g->player, g->injury);
-        s.position = "G";
-        s.archetypeCode = "GOL";
-        s.overall = GoalieOverall(g->player.ratings);
-        s.goalieRatings = g->player.ratings;
-        return true;
+        if (const FranchiseGoalie* g = MainGoalie(key)) facts.name = g->player.name;
+        facts.position = "G";
+    } else if (const FranchisePlayer* p = MainSkater(key)) {
+        facts.name = p->player.name;
+        facts.position = SkaterPositionLabel(p->player.role);
     }
-    const FranchisePlayer* p = MainSkater(key);
-    if (p == nullptr) return true;
-    personal(p->player, p->injury);
-    s.position = PositionTag(p->player);
-    s.archetypeCode = ArchetypeCode(p->player.archetype);
-    const char* label = ArchetypeLabel(p->player.archetype);
-    s.archetypeLabel = *label != '\0' ? label : "F";
-    s.overall = SkaterOverall(p->player.ratings);
-    s.skaterRatings = p->player.ratings;
     return true;
+}
+
+CardRecords LineCombinationsModel::CardRecordsOfScreen() const {
+    CardRecords records = GameCardRecords(franchise_);
+    records.screenRoster = &roster_;
+    records.screenClub = clubId_;
+    return records;
 }
 
 void LineCombinationsModel::Flash(const std::string& text) {
@@ -391,6 +368,7 @@ void LineCombinationsModel::OpenPicker(LineOutcome& out) {
     out.pick.runId = runId_;
     out.pick.clubName = clubName_;
     out.pick.league = league_;
+    out.pick.franchise = franchise_;
 }
 
 void LineCombinationsModel::TakePick() {
@@ -441,7 +419,7 @@ LineOutcome LineCombinationsModel::Handle(const FrameButtons& in) {
         else ++col_;
     }
     if (in.x) ArmOrSwap();
-    if (in.y) out.openCard = CardSubjectFor(ResolveSlot(tab_, row_, col_), out.card);
+    if (in.y) out.openCard = CardFactsFor(ResolveSlot(tab_, row_, col_), out.card);
     if (in.confirm) OpenPicker(out);
     if (in.menu) BestLines();
     return out;

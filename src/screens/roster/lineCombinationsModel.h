@@ -16,7 +16,7 @@
 #include "franchise/playStyle.h"
 #include "franchise/rosterIssue.h"
 #include "franchise/season/formRecords.h"
-#include "screens/player/playerCardModel.h"
+#include "screens/player/cardRecordsModel.h"
 #include "ui/lineStatus.h"
 #include "ui/rosterArguments.h"
 
@@ -28,7 +28,7 @@ struct LineOutcome {
     bool quit = false;
     bool back = false;
     bool openCard = false;
-    CardSubject card;
+    CardFacts card;
     bool openPicker = false;
     PlayerPick pick;  // its chosen key points at the model's picked key
 };
@@ -84,8 +84,12 @@ public:
     // "START  BEST LINES": automatic lines for the club's style, every
     // player left without a place scratched.
     void BestLines();
-    // The card of the cell's player as this screen knows him; no key: none.
-    bool CardSubjectFor(const SlotRef& cell, CardSubject& subject) const;
+    // Who the cell's player is, for his card; no key: none. His records
+    // (CardRecordsOfScreen) fill the card, as on every other screen.
+    bool CardFactsFor(const SlotRef& cell, CardFacts& facts) const;
+    // The franchise, else the season's roster this screen edits and the
+    // league database.
+    CardRecords CardRecordsOfScreen() const;
 
     // The cursor, arm and pick cells.
     ui::LineTab tab() const { return tab_; }

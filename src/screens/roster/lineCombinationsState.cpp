@@ -74,7 +74,7 @@ void LineCombinationsState::processInput() {
         machine_.popState();
         return;
     }
-    if (out.openCard) cardOpener_.Open(*this, std::move(out.card), model_.franchise());
+    if (out.openCard) cardOpener_.Open(*this, out.card, model_.CardRecordsOfScreen());
     if (out.openPicker) PushTo(ScreenRoute::PlayerSelect, std::move(out.pick));
 }
 

@@ -54,27 +54,6 @@ int Compare(const PlayerSelectRow& a, const PlayerSelectRow& b, int column) {
     return result != 0 ? result : CompareText(a.name, b.name);
 }
 
-// The ratings of the key's record, searched as the card does: the three
-// skater lists, then the three goalie lists.
-void RatingsFromRoster(const FranchiseRoster& roster, uint64_t key, CardSubject& s) {
-    for (Squad squad : kSquadOrder) {
-        for (const FranchisePlayer& p : SkatersOf(roster, squad)) {
-            if (p.player.key != key) continue;
-            s.skaterRatings = p.player.ratings;
-            s.hasRatings = true;
-            return;
-        }
-    }
-    for (Squad squad : kSquadOrder) {
-        for (const FranchiseGoalie& g : GoaliesOf(roster, squad)) {
-            if (g.player.key != key) continue;
-            s.goalieRatings = g.player.ratings;
-            s.hasRatings = true;
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 const char* SkillGroupLabel(SkillGroup group) {
@@ -210,34 +189,25 @@ void PlayerSelectModel::KeepCursorVisible(int visible) {
     if (cursor_ >= first_ + visible) first_ = cursor_ - visible + 1;
 }
 
-bool PlayerSelectModel::CardSubjectForCursor(CardSubject& s) const {
+bool PlayerSelectModel::CardFactsForCursor(CardFacts& facts) const {
     if (rows_.empty()) return false;
     const PlayerSelectRow& row = rows_[static_cast<size_t>(cursor_)];
-    s = CardSubject{};
-    s.key = row.key;
-    s.name = row.name;
-    s.position = row.positionLabel;
-    s.clubId = pick_.clubId;
-    s.clubName = pick_.clubName.empty() ? ClubNameFor(pick_.clubId) : pick_.clubName;
-    s.league = pick_.league.empty() ? LeagueForTeam(pick_.clubId) : pick_.league;
-    s.runId = pick_.runId;
-    s.bioKnown = true;
-    s.number = row.jersey;
-    s.age = row.age;
-    s.heightInches = row.height;
-    s.weightLbs = row.weight;
-    s.overall = row.overall;
-    s.shoots = row.hand;
-    s.skinTone = row.skinTone;
-    s.nationality = row.nationality;
-    s.archetypeCode = row.archetypeCode;
-    s.archetypeLabel = row.archetypeName;
-    if (!s.league.empty()) s.gender = IsWomenLeague(s.league) ? 'W' : 'M';
-    if (pick_.roster != nullptr) {
-        RatingsFromRoster(*pick_.roster, row.key, s);
-        s.captaincy = CaptaincyFor(pick_.roster->leadership, row.key);
-    }
+    facts = CardFacts{};
+    facts.key = row.key;
+    facts.name = row.name;
+    facts.position = row.positionLabel;
+    facts.clubId = pick_.clubId;
+    facts.clubName = pick_.clubName;
+    facts.league = pick_.league.empty() ? LeagueForTeam(pick_.clubId) : pick_.league;
+    facts.runId = pick_.runId;
     return true;
+}
+
+CardRecords PlayerSelectModel::CardRecordsOfScreen() const {
+    CardRecords records = GameCardRecords(pick_.franchise);
+    records.screenRoster = pick_.roster;
+    records.screenClub = pick_.clubId;
+    return records;
 }
 
 SelectAction PlayerSelectModel::Handle(const FrameButtons& in) {
@@ -258,7 +228,7 @@ SelectAction PlayerSelectModel::Handle(const FrameButtons& in) {
         if (in.down) cursor_ = (cursor_ % n + n + 1) % n;
     }
     if (in.y) {
-        if (CardSubjectForCursor(action.card)) action.kind = SelectAction::Kind::OpenCard;
+        if (CardFactsForCursor(action.card)) action.kind = SelectAction::Kind::OpenCard;
         return action;
     }
     if (in.confirm) {

@@ -14,7 +14,7 @@
 #include "franchise/franchiseRoster.h"
 #include "franchise/lineAssignment.h"
 #include "franchise/playStyle.h"
-#include "screens/player/playerCardModel.h"
+#include "screens/player/cardRecordsModel.h"
 #include "ui/rosterArguments.h"
 
 enum class SkillGroup : int { Fin = 0, Dist = 1, Ret = 2, Def = 3, Trans = 4, Draw = 5 };
@@ -78,7 +78,7 @@ struct SelectColumn {
 struct SelectAction {
     enum class Kind { Nothing, Quit, Chosen, Back, OpenCard };
     Kind kind = Kind::Nothing;
-    CardSubject card;  // OpenCard
+    CardFacts card;  // OpenCard
 };
 
 class PlayerSelectModel {
@@ -92,8 +92,13 @@ public:
     void SortRows();
     // Moves the first visible row so the cursor is among `visible` rows.
     void KeepCursorVisible(int visible);
-    // The card of the cursor row; false when the list is empty.
-    bool CardSubjectForCursor(CardSubject& subject) const;
+    // Who the cursor row's player is, for his card; false when the list is
+    // empty. His records (CardRecordsOfScreen) fill the card, as on every
+    // other screen.
+    bool CardFactsForCursor(CardFacts& facts) const;
+    // The franchise, else the roster the line editor edits and the league
+    // database.
+    CardRecords CardRecordsOfScreen() const;
 
     const PlayerPick& pick() const { return pick_; }
     const std::vector<PlayerSelectRow>& rows() const { return rows_; }

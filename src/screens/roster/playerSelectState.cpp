@@ -41,8 +41,8 @@ bool PlayerSelectState::onEnter() {
 void PlayerSelectState::resume() { reader_->poll(); }
 
 void PlayerSelectState::OpenPlayerCard() {
-    CardSubject subject;
-    if (model_.CardSubjectForCursor(subject)) cardOpener_.Open(*this, std::move(subject), nullptr);
+    CardFacts facts;
+    if (model_.CardFactsForCursor(facts)) cardOpener_.Open(*this, facts, model_.CardRecordsOfScreen());
 }
 
 void PlayerSelectState::processInput() {
@@ -53,7 +53,7 @@ void PlayerSelectState::processInput() {
         case SelectAction::Kind::Quit: running_ = false; return;
         case SelectAction::Kind::Chosen:
         case SelectAction::Kind::Back: machine_.popState(); return;
-        case SelectAction::Kind::OpenCard: cardOpener_.Open(*this, std::move(action.card), nullptr); return;
+        case SelectAction::Kind::OpenCard: cardOpener_.Open(*this, action.card, model_.CardRecordsOfScreen()); return;
     }
 }
 

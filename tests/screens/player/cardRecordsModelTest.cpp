@@ -1,11 +1,14 @@
 // One player, one card: the card of a player opened from the awards, the
-// season's leaders and his club's roster shows the same face, the same
-// identity lines and the same ratings, in a women's and a men's single season
-// and in a franchise, whatever the opening screen itself knew of him.
+// season's leaders, his club's roster, its line editor and player picker,
+// the free agents, the alumni, the draft history and the hall of fame shows
+// the same face, the same identity lines and the same ratings, in a women's
+// and a men's single season, in a match and in a franchise, whatever the
+// opening screen itself knew of him; a retired player's too.
 #include "screens/player/cardRecordsModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +16,16 @@
 #include "franchise/franchise.h"
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/season.h"
+#include "league/skinTones.h"
 #include "match/art/portraitRecipe.h"
+#include "screens/market/freeAgentsModel.h"
 #include "screens/player/playerBioModel.h"
+#include "screens/reports/alumniModel.h"
 #include "screens/reports/awardsModel.h"
+#include "screens/reports/draftHistoryModel.h"
 #include "screens/reports/seasonLeadersModel.h"
+#include "screens/roster/lineCombinationsModel.h"
+#include "screens/roster/playerSelectModel.h"
 #include "screens/roster/rostersBrowserModel.h"
 #include "support/frameButtonsSupport.h"
 
@@ -56,7 +65,7 @@ CardLook LookOf(const CardSubject& s) {
     l.nameLine = IdentityNameText(s);
     l.factsLine = IdentityFactsText(s);
     for (const IdentityLine& line : IdentityLines(s, false)) l.identityLines.push_back(line.text);
-    l.flag = s.bioKnown ? s.nationality : std::string();
+    l.flag = CardFlagCode(s);
     l.gender = s.gender;
     l.goalie = s.position == "G";
     l.hasRatings = s.hasRatings;
@@ -77,9 +86,17 @@ Player Anna() {
     p.role = LineupRole::LeftWing;
     p.archetype = Archetype::Sniper;
     p.nationality = Nationality::SWE;
+    for (int i = 0; i < SkaterRatings::kCount; ++i) p.ratings[i] = 78;  // a star of either league
     p.ratings.Speed = 84;
     p.ratings.ShotAccuracy = 90;
     return p;
+}
+
+FranchisePlayer HerEntry() {
+    FranchisePlayer anna;
+    anna.player = Anna();
+    anna.seasons = 7;
+    return anna;
 }
 
 // The league database: her club's roster holds her and a team-mate.
@@ -169,7 +186,93 @@ CardSubject FromSeasonLeaders(const Season& season, const SeasonStatTable& table
     CardFacts facts;
     EXPECT_TRUE(m.CardFactsForCursor(facts));
     EXPECT_EQ(facts.key, kKey);
-    return ResolveCardSubject(CardRecords{nullptr, &m.season(), database}, facts);
+    return ResolveCardSubject(CardRecords{.season = &m.season(), .clubRoster = database}, facts);
+}
+
+// Her club's line editor with her on the first line's left wing: the card of
+// her cell and, through the picker for that cell, the card of her row.
+struct LineEditorCards {
+    CardSubject editor;
+    CardSubject picker;
+};
+
+LineEditorCards FromLineEditor(FranchiseRoster& roster, const std::string& club, const Franchise* franchise) {
+    LineAssignment lines;
+    lines.lines[0][0] = kKey;
+    LineCombinationsModel editor(roster, lines, "", club, true, 4, "", franchise);
+    editor.SetCursor(ui::LineTab::Forwards, 0, 0);
+    LineEditorCards cards;
+    const LineOutcome card = editor.Handle(Pressed(&FrameButtons::y));
+    EXPECT_TRUE(card.openCard);
+    cards.editor = ResolveCardSubject(editor.CardRecordsOfScreen(), card.card);
+
+    const LineOutcome pick = editor.Handle(Pressed(&FrameButtons::confirm));
+    EXPECT_TRUE(pick.openPicker);
+    PlayerSelectModel picker(pick.pick);
+    for (size_t i = 0; i < picker.rows().size() && picker.rows()[static_cast<size_t>(picker.cursor())].key != kKey; ++i)
+        picker.Handle(Pressed(&FrameButtons::down));
+    const SelectAction a = picker.Handle(Pressed(&FrameButtons::y));
+    EXPECT_EQ(a.kind, SelectAction::Kind::OpenCard);
+    EXPECT_EQ(a.card.key, kKey);
+    cards.picker = ResolveCardSubject(picker.CardRecordsOfScreen(), a.card);
+    return cards;
+}
+
+// The screens of a franchise open their cards over the game's records of it.
+CardSubject FromDraftHistory(const Franchise& f) {
+    DraftHistoryModel m(f, true);
+    m.BuildYears();
+    m.BuildRows();
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::y), 1080).openCard);
+    CardFacts facts;
+    EXPECT_TRUE(m.CardFactsForCursor(facts));
+    return ResolveCardSubject(GameCardRecords(&f), facts);
+}
+
+CardSubject FromAlumni(const Franchise& f) {
+    AlumniModel m(f);
+    m.BuildRows();
+    EXPECT_TRUE(m.Handle(Pressed(&FrameButtons::y)).openCard);
+    CardFacts facts;
+    EXPECT_TRUE(m.CardForCursor(facts));
+    return ResolveCardSubject(GameCardRecords(&f), facts);
+}
+
+CardSubject FromFreeAgents(const Franchise& f) {
+    FreeAgentsModel m(f, nullptr, true, CapSwitch::On);
+    // Every free agent, not only those the user's club could sign now.
+    if (m.shown().empty()) m.Handle(Pressed(&FrameButtons::menu));
+    CardFacts facts;
+    EXPECT_TRUE(m.CursorCardFacts(facts));
+    EXPECT_EQ(facts.key, kKey);
+    return ResolveCardSubject(GameCardRecords(&f), facts);
+}
+
+CardSubject FromHallOfFame(Franchise& f) {
+    AwardsArchiveReader archive = ArchiveOf(2029, f.league, "");
+    archive.board = [](int32_t, const std::vector<hallOfFameArchive::Candidate>& candidates, int32_t, int32_t) {
+        std::vector<hallOfFameArchive::Entry> board;
+        for (const hallOfFameArchive::Candidate& c : candidates) {
+            hallOfFameArchive::Entry e;
+            static_cast<hallOfFameArchive::Candidate&>(e) = c;
+            board.push_back(e);
+        }
+        return std::optional<std::vector<hallOfFameArchive::Entry>>(board);
+    };
+    Season now;
+    now.league = f.league;
+    now.playerTeam = f.playerTeam;
+    now.startYear = 2031;
+    now.runId = f.runId;
+    AwardsModel m(now, {}, {}, true, now.league, &f, 1920, 1080, Bytes, archive);
+    m.LoadIndex();
+    m.BuildRows();
+    m.BuildHofRows();
+    m.Handle(Pressed(&FrameButtons::lb));
+    EXPECT_EQ(m.tab, awardsui::kHallOfFame);
+    const std::optional<AwardsCard> card = m.Handle(Pressed(&FrameButtons::y)).card;
+    EXPECT_TRUE(card.has_value()) << "her hall-of-fame row opens her card";
+    return card ? card->subject : CardSubject{};
 }
 
 }  // namespace
@@ -252,14 +355,149 @@ TEST(CardRecords, ARecordMustCarryTheRowsName) {
     facts.key = kKey;
     facts.name = "Someone Else";
     facts.clubId = "calgary";
-    const CardSubject other = ResolveCardSubject(CardRecords{nullptr, &season, HerDatabase("calgary")}, facts);
+    const CardSubject other = ResolveCardSubject(CardRecords{.season = &season, .clubRoster = HerDatabase("calgary")}, facts);
     EXPECT_FALSE(other.bioKnown) << "a key under another name is not him";
     EXPECT_FALSE(other.hasRatings);
     facts.name = "Anna Lundberg";
-    const CardSubject her = ResolveCardSubject(CardRecords{nullptr, &season, HerDatabase("calgary")}, facts);
+    const CardSubject her = ResolveCardSubject(CardRecords{.season = &season, .clubRoster = HerDatabase("calgary")}, facts);
     EXPECT_TRUE(her.bioKnown);
     EXPECT_EQ(her.position, "LW");
     EXPECT_EQ(her.skaterRatings.Speed, 84);
-    const CardSubject nowhere = ResolveCardSubject(CardRecords{nullptr, &season, nullptr}, facts);
+    const CardSubject nowhere = ResolveCardSubject(CardRecords{.season = &season}, facts);
     EXPECT_FALSE(nowhere.bioKnown) << "no database: the facts stand";
+}
+
+TEST(CardRecords, HerLineEditorAndItsPickerShowTheCardOfHerRoster) {
+    const TeamInfo toronto{"wtl_toronto", "Toronto", "TOR", "WOMEN_TOP_LEAGUE", "#00205B", "#FFFFFF"};
+    const ClubRosterSource database = HerDatabase(toronto.TeamID);
+    FranchiseRoster own;
+    own.mainSkaters = {HerEntry()};
+    own.mainSkaters.push_back(HerEntry());
+    own.mainSkaters.back().player.key = kKey + 1;
+    own.mainSkaters.back().player.name = "Mia Holm";
+
+    SCOPED_TRACE("a single season of her club");
+    Season season;
+    season.league = toronto.League;
+    season.playerTeam = toronto.TeamID;
+    season.roster = own;
+    const CardLook roster = LookOf(FromRoster(&season, nullptr, toronto, database));
+    EXPECT_NE(std::find(roster.identityLines.begin(), roster.identityLines.end(), "SUPERSTAR"),
+              roster.identityLines.end())
+        << roster;
+    const LineEditorCards inSeason = FromLineEditor(season.roster, toronto.TeamID, nullptr);
+    EXPECT_EQ(LookOf(inSeason.editor), roster) << "from the line editor";
+    EXPECT_EQ(LookOf(inSeason.picker), roster) << "from the player picker";
+
+    SCOPED_TRACE("a match or an exhibition, over a copy of her club's roster");
+    const CardLook menu = LookOf(FromRoster(nullptr, nullptr, toronto, database));
+    EXPECT_EQ(menu, roster);
+    FranchiseRoster copy = own;
+    const LineEditorCards match = FromLineEditor(copy, toronto.TeamID, nullptr);
+    EXPECT_EQ(LookOf(match.editor), menu) << "from the line editor";
+    EXPECT_EQ(LookOf(match.picker), menu) << "from the player picker";
+}
+
+TEST(CardRecords, OnePlayerShowsOneCardFromEveryScreenOfAFranchiseWhereverSheIs) {
+    const TeamInfo toronto{"wtl_toronto", "Toronto", "TOR", "WOMEN_TOP_LEAGUE", "#00205B", "#FFFFFF"};
+    const auto world = [] {
+        Franchise f = testworld::World("wtl_toronto");
+        f.runId = 9;
+        f.league = "WOMEN_TOP_LEAGUE";
+        DraftRecord drafted;
+        drafted.year = 2020;
+        drafted.round = 1;
+        drafted.pickNumber = 4;
+        drafted.club = "wtl_toronto";
+        drafted.playerKey = kKey;
+        drafted.name = "Anna Lundberg";
+        f.draftPicks = {drafted};
+        return f;
+    };
+    const auto left = [](Franchise& f) {
+        AlumniRecord gone;
+        gone.season = 2029;
+        gone.key = kKey;
+        gone.name = "Anna Lundberg";
+        gone.position = "C";
+        gone.reason = AlumniReason::SignedAway;
+        f.alumni = {gone};
+    };
+
+    // On her club: the roster's card is the one every screen shows.
+    Franchise atClub = world();
+    atClub.roster.mainSkaters = {HerEntry()};
+    const CardLook living = LookOf(FromRoster(nullptr, &atClub, toronto, nullptr));
+    EXPECT_EQ(living.nameLine, "#39  Anna Lundberg");
+    EXPECT_EQ(living.factsLine.rfind("LW   SNP   AGE 28   L-SHOT   5'7   141 LBS", 0), 0u) << living.factsLine;
+    EXPECT_EQ(living.flag, "SWE");
+    EXPECT_NE(living.face.find(kFemaleSkaterAvatarPath), std::string::npos) << living.face;
+    EXPECT_NE(std::find(living.identityLines.begin(), living.identityLines.end(), "SUPERSTAR"),
+              living.identityLines.end())
+        << living;
+    {
+        const LineEditorCards lines = FromLineEditor(atClub.roster, toronto.TeamID, &atClub);
+        EXPECT_EQ(LookOf(lines.editor), living) << "from the line editor";
+        EXPECT_EQ(LookOf(lines.picker), living) << "from the player picker";
+        EXPECT_EQ(LookOf(FromDraftHistory(atClub)), living) << "from the draft history";
+        Season now;
+        now.league = atClub.league;
+        now.playerTeam = atClub.playerTeam;
+        now.startYear = 2031;
+        now.runId = atClub.runId;
+        EXPECT_EQ(LookOf(FromAwards(now, {}, &atClub, toronto.TeamID, nullptr)), living) << "from the awards";
+    }
+
+    // In the pool after she left: the free agents, the alumni and the draft
+    // history show her as she is, hurt as she is.
+    Franchise inPool = world();
+    left(inPool);
+    inPool.freeAgentPool.mainSkaters = {HerEntry()};
+    inPool.freeAgentPool.mainSkaters[0].injury = Injury{"Knee", 5, false, 12};
+    const CardLook free = LookOf(FromFreeAgents(inPool));
+    EXPECT_EQ(free.nameLine, living.nameLine);
+    EXPECT_EQ(free.face, living.face);
+    EXPECT_EQ(free.flag, "SWE");
+    EXPECT_NE(std::find(free.identityLines.begin(), free.identityLines.end(), "INJURED -- Knee  5 DAYS"),
+              free.identityLines.end())
+        << free;
+    EXPECT_EQ(LookOf(FromAlumni(inPool)), free) << "from the alumni";
+    EXPECT_EQ(LookOf(FromDraftHistory(inPool)), free) << "from the draft history";
+
+    // Retired from her club: what the franchise kept of her gives her own
+    // face (a woman's, of the tone she had alive), her flag and her line.
+    Franchise retired = world();
+    left(retired);
+    RetiredPlayer record;
+    record.key = kKey;
+    record.name = "Anna Lundberg";
+    record.club = toronto.TeamID;
+    record.nationality = Nationality::SWE;
+    record.age = 34;
+    record.seasons = 13;
+    record.overall = 76;
+    record.role = static_cast<int32_t>(LineupRole::LeftWing);
+    record.archetype = Archetype::Sniper;
+    retired.roster.retired = {record};
+    const CardLook hall = LookOf(FromHallOfFame(retired));
+    EXPECT_EQ(hall.face, living.face) << "the face she had";
+    EXPECT_EQ(hall.flag, "SWE");
+    EXPECT_EQ(hall.gender, 'W');
+    EXPECT_EQ(hall.nameLine, "Anna Lundberg");
+    EXPECT_EQ(hall.factsLine, "LW   SNP");
+    ASSERT_GE(hall.identityLines.size(), 2u);
+    EXPECT_EQ(hall.identityLines[1], "TEAM Toronto   WOMEN TOP LEAGUE");
+    EXPECT_EQ(LookOf(FromAlumni(retired)), hall) << "from the alumni";
+    EXPECT_EQ(LookOf(FromDraftHistory(retired)), hall) << "from the draft history";
+
+    // A created player keeps the tone she was made with.
+    CardFacts facts;
+    facts.key = kKey;
+    facts.name = "Anna Lundberg";
+    CardRecords records = GameCardRecords(&retired);
+    const int own = (ResolveSkinTone(-1, Nationality::SWE, kKey) + 3) % kSkinToneCount;
+    records.createdTones = [own](uint64_t key, const std::string& name) {
+        return key == kKey && name == "Anna Lundberg" ? own : -1;
+    };
+    EXPECT_EQ(ResolveCardSubject(records, facts).skinTone, own);
 }

@@ -8,6 +8,7 @@
 
 #include "league/leagueRules.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardRecordsModel.h"
 #include "screens/reports/alumniModel.h"
 #include "support/tempBase.h"
 
@@ -91,10 +92,7 @@ TEST_F(AlumniModelTest, ALivingFormerPlayerGetsTheFactsOfWhereHePlays) {
     m.BuildRows();
     EXPECT_EQ(m.rows()[0].nowClub, "denver");
     CardFacts facts;
-    CardSubject subject;
-    bool living = false;
-    ASSERT_TRUE(m.CardForCursor(facts, subject, living));
-    EXPECT_TRUE(living);
+    ASSERT_TRUE(m.CardForCursor(facts));
     EXPECT_EQ(facts.key, 4u);
     EXPECT_EQ(facts.name, "Ann Berg");
     EXPECT_EQ(facts.position, "RD");
@@ -102,26 +100,30 @@ TEST_F(AlumniModelTest, ALivingFormerPlayerGetsTheFactsOfWhereHePlays) {
     EXPECT_EQ(facts.runId, 8);
 }
 
-TEST_F(AlumniModelTest, AFormerPlayerFoundNowhereOrUnderAnotherNameGetsHisRecordAlone) {
+TEST_F(AlumniModelTest, AFormerPlayerWhoseKeyPlaysOnUnderAnotherNameIsNotLookedUpByIt) {
     Franchise f;
     f.runId = 8;
+    f.league = "WOMEN_TOP_LEAGUE";
     f.alumni = {Left(2030, 4, "Ann Berg", AlumniReason::Traded)};
     // His key plays on under another name: not him.
-    f.clubRosters["denver"].mainSkaters.push_back(Skater(4, "Anna Berg"));
+    FranchisePlayer other = Skater(4, "Anna Berg");
+    other.player.jersey = 12;
+    f.clubRosters["denver"].mainSkaters.push_back(other);
     AlumniModel m(f);
     m.BuildRows();
     EXPECT_EQ(m.rows()[0].nowText, "-");
     CardFacts facts;
-    CardSubject subject;
-    bool living = true;
-    ASSERT_TRUE(m.CardForCursor(facts, subject, living));
-    EXPECT_FALSE(living);
-    EXPECT_EQ(subject.key, 4u);
-    EXPECT_EQ(subject.name, "Ann Berg");
-    EXPECT_EQ(subject.position, "RD");
-    EXPECT_EQ(subject.runId, 8);
-    EXPECT_TRUE(subject.clubId.empty());
-    EXPECT_TRUE(subject.clubName.empty());
+    ASSERT_TRUE(m.CardForCursor(facts));
+    EXPECT_EQ(facts.key, 0u);
+    EXPECT_EQ(facts.name, "Ann Berg");
+    EXPECT_EQ(facts.position, "RD");
+    EXPECT_EQ(facts.runId, 8);
+    EXPECT_TRUE(facts.clubId.empty());
+    const CardSubject card = ResolveCardSubject(GameCardRecords(&f), facts);
+    EXPECT_FALSE(card.bioKnown);
+    EXPECT_EQ(card.number, 0) << "nothing of the other player";
+    EXPECT_TRUE(card.clubId.empty());
+    EXPECT_EQ(card.gender, 'W');
     // Y opens the card; back in the same frame does nothing more.
     const AlumniOutcome out = m.Handle(FrameButtons{.back = true, .y = true});
     EXPECT_TRUE(out.openCard);

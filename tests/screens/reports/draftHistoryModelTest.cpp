@@ -10,6 +10,7 @@
 
 #include "league/defaultTeams.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardRecordsModel.h"
 #include "screens/reports/draftHistoryModel.h"
 #include "support/tempBase.h"
 
@@ -55,6 +56,12 @@ protected:
         m.BuildYears();
         m.BuildRows();
         return m;
+    }
+    // The card the screen opens for the cursor row.
+    CardSubject Card(const DraftHistoryModel& m) const {
+        CardFacts facts;
+        EXPECT_TRUE(m.CardFactsForCursor(facts));
+        return ResolveCardSubject(GameCardRecords(&franchise_), facts);
     }
     Franchise franchise_;
 };
@@ -143,20 +150,21 @@ TEST_F(DraftHistoryModelTest, PageStepsStopAtTheEndsAndUpWraps) {
     EXPECT_EQ(m.cursor(), 0);
 }
 
-TEST_F(DraftHistoryModelTest, TheCardCarriesTheRowTheDraftAndTheLetter) {
+TEST_F(DraftHistoryModelTest, TheCardCarriesThePlayerWhereHePlaysHisDraftAndHisLetter) {
     franchise_.draftPicks = {Pick(2026, 2, 40, 10, "Ann Berg", "chicago")};
-    franchise_.clubRosters["denver"].mainSkaters.push_back(Skater(10, "Ann Berg"));
+    FranchisePlayer ann = Skater(10, "Ann Berg");
+    ann.player.role = LineupRole::RightWing;  // drafted a centre, a wing now
+    franchise_.clubRosters["denver"].mainSkaters.push_back(ann);
     franchise_.clubRosters["denver"].leadership.alternates[2] = 10;
     DraftHistoryModel m = Built();
     const DraftHistoryOutcome out = m.Handle(FrameButtons{.back = true, .y = true}, 1080);
     EXPECT_TRUE(out.openCard);
     EXPECT_FALSE(out.leave);
-    CardSubject subject;
-    ASSERT_TRUE(m.CardSubjectForCursor(subject));
+    const CardSubject subject = Card(m);
     EXPECT_EQ(subject.key, 10u);
     EXPECT_EQ(subject.name, "Ann Berg");
-    EXPECT_EQ(subject.position, "C");
-    EXPECT_EQ(subject.clubName, ClubAbbrFor("denver"));
+    EXPECT_EQ(subject.position, "RW") << "his own position, as every card shows it";
+    EXPECT_EQ(subject.clubName, ClubNameFor("denver")) << "the club's name, as every card shows it";
     EXPECT_EQ(subject.clubId, "denver");
     EXPECT_EQ(subject.league, "TOP_LEAGUE");
     EXPECT_EQ(subject.runId, 5);
@@ -179,28 +187,26 @@ TEST_F(DraftHistoryModelTest, TheCardHasTheLivingPlayersBiography) {
     bo.player.hand = 'L';
     bo.player.nationality = Nationality::SWE;
     franchise_.clubRosters["denver"].mainSkaters.push_back(bo);
-    DraftHistoryModel m = Built();
-    CardSubject subject;
-    ASSERT_TRUE(m.CardSubjectForCursor(subject));
+    const CardSubject subject = Card(Built());
     EXPECT_TRUE(subject.bioKnown);
     EXPECT_EQ(subject.age, 21);
     EXPECT_EQ(subject.heightInches, 74);
     EXPECT_EQ(subject.weightLbs, 198);
     EXPECT_EQ(subject.shoots, 'L');
-    EXPECT_FALSE(subject.nationality.empty());
-    EXPECT_EQ(subject.draftOverall, 3) << "the draft facts stay on top";
-    EXPECT_EQ(subject.clubName, ClubAbbrFor("denver"));
+    EXPECT_EQ(subject.nationality, "SWE");
+    EXPECT_EQ(subject.draftOverall, 3);
+    EXPECT_EQ(subject.clubName, ClubNameFor("denver"));
 }
 
 TEST_F(DraftHistoryModelTest, AWomensFranchiseNamesItsDraftLeague) {
     franchise_.league = "WOMEN_TOP_LEAGUE";
     franchise_.draftPicks = {Pick(2026, 1, 3, 10, "Ann Berg", "")};
     DraftHistoryModel m = Built();
-    CardSubject subject;
-    ASSERT_TRUE(m.CardSubjectForCursor(subject));
+    const CardSubject subject = Card(m);
     EXPECT_EQ(subject.draftLeagueName, "WOMEN TOP LEAGUE");
-    EXPECT_EQ(subject.clubName, ClubAbbrFor(""));  // on no roster: the drafting club's, empty here
+    EXPECT_TRUE(subject.clubName.empty()) << "on no roster: no club now";
     EXPECT_EQ(subject.league, "WOMEN_TOP_LEAGUE");  // no club now: the franchise's league
+    EXPECT_EQ(subject.gender, 'W');
     EXPECT_EQ(m.CursorClubId(), "kingston");  // no drafting club: the logo of the club he came from
 }
 
@@ -213,8 +219,8 @@ TEST_F(DraftHistoryModelTest, WithoutDraftsThereAreNoYearsAndOnlyBack) {
     EXPECT_FALSE(out.openCard);
     EXPECT_TRUE(out.leave);
     EXPECT_FALSE(m.pushed());
-    CardSubject subject;
-    EXPECT_FALSE(m.CardSubjectForCursor(subject));
+    CardFacts facts;
+    EXPECT_FALSE(m.CardFactsForCursor(facts));
 }
 
 TEST_F(DraftHistoryModelTest, ClubNameIsTheBuiltInTablesAndEmptyForAnUnknownClub) {

@@ -374,7 +374,7 @@ TEST_F(SeasonLeadersModelTest, TheCardOfASingleSeasonFindsItsPlayerInItsRosters)
     season.roster.farmGoalies.push_back(cy);
     season.roster.leadership.captain = 40;
     Model m(season, table, false, nullptr, false);
-    const CardRecords records{nullptr, &m.season(), nullptr};
+    const CardRecords records{.season = &m.season()};
 
     CardFacts facts;
     ASSERT_TRUE(m.CardFactsForCursor(facts));

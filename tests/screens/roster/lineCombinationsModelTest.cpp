@@ -498,38 +498,43 @@ TEST(LineCombinationsModel, UnknownKeysAnEmptyLineSetAndAnEmptyRosterGiveFinding
     EXPECT_TRUE(bare.issues().size() > 0);
 }
 
-TEST(LineCombinationsModel, ThePlayerCardOfACellCarriesWhatTheScreenKnows) {
+TEST(LineCombinationsModel, ThePlayerCardOfACellIsFilledFromTheRosterItEdits) {
     Editor e;
     e.club.roster.leadership.captain = 2;
     e.club.roster.leadership.alternates[2] = 31;
     FranchisePlayer& c2 = e.club.roster.mainSkaters[1];
     c2.injury = Injury{"Wrist", 6, false, 10};
     c2.player.ratings.Offense = 88;
-    CardSubject card;
-    ASSERT_TRUE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Forwards, 0, 1), card));
-    EXPECT_EQ(card.key, 2u);
-    EXPECT_EQ(card.name, "Fwd 2");
-    EXPECT_EQ(card.clubId, "anaheim");
-    EXPECT_EQ(card.league, "TOP_LEAGUE");
-    EXPECT_EQ(card.position, "C");
-    EXPECT_EQ(card.archetypeCode, "2WF");
-    EXPECT_EQ(card.archetypeLabel, "2-Way F");
-    EXPECT_EQ(card.overall, (60 * 13 + 88) / 14);
-    EXPECT_EQ(card.captaincy, "CAPTAIN");
-    EXPECT_TRUE(card.injured);
-    EXPECT_EQ(card.injuryDays, 6);
-    EXPECT_EQ(card.injuryName, "Wrist");
-    EXPECT_EQ(card.gender, 'M');
-    EXPECT_EQ(card.skaterRatings.Offense, 88);
+    const auto card = [&e](LineTab tab, int row, int col) {
+        CardFacts facts;
+        EXPECT_TRUE(e.model.CardFactsFor(e.model.ResolveSlot(tab, row, col), facts));
+        return ResolveCardSubject(e.model.CardRecordsOfScreen(), facts);
+    };
+    CardSubject c = card(LineTab::Forwards, 0, 1);
+    EXPECT_EQ(c.key, 2u);
+    EXPECT_EQ(c.name, "Fwd 2");
+    EXPECT_EQ(c.clubId, "anaheim");
+    EXPECT_EQ(c.league, "TOP_LEAGUE");
+    EXPECT_EQ(c.position, "C");
+    EXPECT_EQ(c.archetypeCode, "2WF");
+    EXPECT_EQ(c.archetypeLabel, "2-Way F");
+    EXPECT_EQ(c.overall, (60 * 13 + 88) / 14);
+    EXPECT_EQ(c.captaincy, "CAPTAIN");
+    EXPECT_TRUE(c.injured);
+    EXPECT_EQ(c.injuryDays, 6);
+    EXPECT_EQ(c.injuryName, "Wrist");
+    EXPECT_EQ(c.gender, 'M');
+    EXPECT_EQ(c.skaterRatings.Offense, 88);
 
-    ASSERT_TRUE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Defense, 3, 0), card));
-    EXPECT_EQ(card.position, "G");
-    EXPECT_EQ(card.archetypeCode, "GOL");
-    EXPECT_EQ(card.overall, 60);
-    EXPECT_EQ(card.captaincy, "ALTERNATE CAPTAIN");
+    c = card(LineTab::Defense, 3, 0);
+    EXPECT_EQ(c.position, "G");
+    EXPECT_EQ(c.archetypeCode, "GOL");
+    EXPECT_EQ(c.overall, 60);
+    EXPECT_EQ(c.captaincy, "ALTERNATE CAPTAIN");
 
+    CardFacts none;
     e.club.lines.lines[3][2] = 0;
-    EXPECT_FALSE(e.model.CardSubjectFor(e.model.ResolveSlot(LineTab::Forwards, 3, 2), card));
+    EXPECT_FALSE(e.model.CardFactsFor(e.model.ResolveSlot(LineTab::Forwards, 3, 2), none));
     // Y asks for the card; back and quit end the frame before anything else.
     e.model.SetCursor(LineTab::Forwards, 0, 0);
     EXPECT_TRUE(e.model.Handle(Pressed(&FrameButtons::y)).openCard);

@@ -325,11 +325,14 @@ TEST_F(LineEditorScreen, TheSeasonsArgumentsReachTheEditorAndItsCards) {
                               SlotBox{0, 0, 400, 92, 1080}, none)
                   .form,
               2);
-    CardSubject card;
-    ASSERT_TRUE(s->model().CardSubjectFor(s->model().ResolveSlot(ui::LineTab::Forwards, 0, 0), card));
+    CardFacts facts;
+    ASSERT_TRUE(s->model().CardFactsFor(s->model().ResolveSlot(ui::LineTab::Forwards, 0, 0), facts));
+    const CardSubject card = ResolveCardSubject(s->model().CardRecordsOfScreen(), facts);
     EXPECT_EQ(card.runId, 17);
     EXPECT_EQ(card.league, "TOP_LEAGUE");
-    EXPECT_EQ(card.gender, 'W');  // the franchise's own league decides
+    EXPECT_FALSE(card.bioKnown) << "with a franchise, only the franchise's records are read";
+    franchise.clubRosters["anaheim"] = club_.roster;
+    EXPECT_TRUE(ResolveCardSubject(s->model().CardRecordsOfScreen(), facts).valueKnown);
 }
 
 TEST_F(LineEditorScreen, AMissingLogoIsTriedOnce) {

@@ -203,7 +203,7 @@ TEST(PlayerSelectModel, AnEmptyListIgnoresAAndYButBCloses) {
     EXPECT_EQ(m.Handle(Pressed(&FrameButtons::quit)).kind, SelectAction::Kind::Quit);
 }
 
-TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter) {
+TEST(PlayerSelectModel, TheCardIsFilledFromTheRosterWithTheClubsRatingsAndLetter) {
     FranchiseRoster r = ThreeForwards();
     r.leadership.alternates[3] = 2;
     r.mainSkaters[1].player.archetype = static_cast<Archetype>(11);
@@ -211,7 +211,7 @@ TEST(PlayerSelectModel, TheCardCarriesTheRowTheClubAndTheRostersRatingsAndLetter
     PlayerSelectModel m(PickFor(r, &chosen));
     const SelectAction a = m.Handle(Pressed(&FrameButtons::y));
     ASSERT_EQ(a.kind, SelectAction::Kind::OpenCard);
-    const CardSubject& s = a.card;
+    const CardSubject s = ResolveCardSubject(m.CardRecordsOfScreen(), a.card);
     EXPECT_EQ(s.key, 2u);
     EXPECT_EQ(s.name, "Al");
     EXPECT_EQ(s.position, "C");
