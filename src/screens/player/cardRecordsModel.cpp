@@ -13,6 +13,7 @@
 #include "league/skinTones.h"
 #include "league/starTiers.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardBiographyModel.h"
 #include "screens/player/cardSubjectModel.h"
 
 namespace {
@@ -109,18 +110,7 @@ bool FindRecord(const CardRecords& records, const CardFacts& facts, Found& out) 
 
 void TakeRecord(CardFacts& facts, const Found& found) {
     const LivingPlayerIdentity& id = found.identity;
-    facts.bioKnown = true;
-    facts.number = id.jerseyNumber;
-    facts.age = id.age;
-    facts.heightInches = id.height;
-    facts.weightLbs = id.weight;
-    facts.overall = id.overall;
-    facts.shoots = id.handedness == 'L' ? 'L' : 'R';
-    facts.nationality = id.nationality;
-    facts.archetypeLabel = id.archetypeLabel;
-    facts.archetypeCode = id.archetypeCode;
-    facts.seasonsPlayed = id.seasons;
-    facts.skinTone = id.skinTone;
+    TakeLivingBiography(facts, id);
     if (!id.position.empty()) facts.position = id.position;
     if (facts.clubId.empty()) facts.clubId = id.club;
     facts.hasRatings = true;

@@ -1,6 +1,8 @@
 // The card subject built from a list row's facts and the franchise.
 #include "screens/player/cardSubjectModel.h"
 
+#include "screens/player/cardBiographyModel.h"
+
 #include "franchise/franchise.h"
 #include "franchise/livingPlayer.h"
 #include "league/defaultTeams.h"
@@ -29,21 +31,6 @@ void CopyBiography(CardSubject& s, const CardFacts& f) {
     s.archetypeCode = f.archetypeCode;
     s.seasonsPlayed = f.seasonsPlayed;
     s.skinTone = f.skinTone;
-}
-
-void CopyBiography(CardSubject& s, const LivingPlayerIdentity& id) {
-    s.bioKnown = true;
-    s.number = id.jerseyNumber;
-    s.age = id.age;
-    s.heightInches = id.height;
-    s.weightLbs = id.weight;
-    s.overall = id.overall;
-    s.shoots = id.handedness == 'L' ? 'L' : 'R';
-    s.nationality = id.nationality;
-    s.archetypeLabel = id.archetypeLabel;
-    s.archetypeCode = id.archetypeCode;
-    s.seasonsPlayed = id.seasons;
-    s.skinTone = id.skinTone;
 }
 
 const RetiredPlayer* ListedRetired(const std::vector<RetiredPlayer>& list, uint64_t key, const std::string& name) {
@@ -96,7 +83,7 @@ void BuildCardSubject(CardSubject& s, const Franchise* franchise, const CardFact
         LivingPlayerIdentity living;
         const bool alive = s.key != 0 && FindLivingPlayer(f, s.key, living);
         if (alive) {
-            CopyBiography(s, living);
+            TakeLivingBiography(s, living);
             if (s.position.empty()) s.position = living.position;
         }
         const std::string& fromFacts = facts.clubId;

@@ -1,0 +1,22 @@
+// A living player's biography copied onto a card: the facts a screen hands
+// over and the subject the card draws name these fields alike, so one copy
+// serves both and the two cannot drift apart.
+#pragma once
+
+#include "franchise/livingPlayer.h"
+
+template <class Card>
+void TakeLivingBiography(Card& card, const LivingPlayerIdentity& id) {
+    card.bioKnown = true;
+    card.number = id.jerseyNumber;
+    card.age = id.age;
+    card.heightInches = id.height;
+    card.weightLbs = id.weight;
+    card.overall = id.overall;
+    card.shoots = id.handedness == 'L' ? 'L' : 'R';
+    card.nationality = id.nationality;
+    card.archetypeLabel = id.archetypeLabel;
+    card.archetypeCode = id.archetypeCode;
+    card.seasonsPlayed = id.seasons;
+    card.skinTone = id.skinTone;
+}
