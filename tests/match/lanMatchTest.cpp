@@ -530,8 +530,8 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
     host_->NetHostClientDisconnected(0, "left the match");
     EXPECT_FALSE(host_->pause.paused);
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
-    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LEFT THE MATCH");
-    EXPECT_EQ(rink::SeatLeftText("timeout"), "A GM LOST THE CONNECTION (TIMEOUT)");
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A PLAYER LEFT THE MATCH");
+    EXPECT_EQ(rink::SeatLeftText("timeout"), "A PLAYER LOST THE CONNECTION (TIMEOUT)");
     // A connection that never held a seat leaves nothing to say.
     host_->NetHostClientDisconnected(7, "timeout");
     EXPECT_EQ(host_->banners.injuryFlashes.size(), 1u);
@@ -551,7 +551,7 @@ TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
     Hello(0);
     host_->NetHostClientDisconnected(0, "timeout");
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
-    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LOST THE CONNECTION (TIMEOUT)");
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A PLAYER LOST THE CONNECTION (TIMEOUT)");
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ public:
     void ProcessPauseInput(const InputState& in);
     void ProcessGameOverInput(const InputState& in);
     // One human from his device: row -1 is the single human of the home side.
+    // A joiner notes which of this frame's devices its person plays on.
+    void NoteOwnDevice(const DeviceInputs& all);
     void ProcessSlotGameplay(int row, const InputState& in);
     void CloseOverlay();
     // Back to the screen below, or to a new main menu.
