@@ -384,10 +384,13 @@ void RinkState::LeaveRink() {
         machine_.popState();
         return;
     }
-    // A LAN match goes back to where LAN matches are joined, any other to the
-    // menu row it was started from.
+    // A LAN match goes back to where LAN matches are hosted and joined, on
+    // the row this machine came by: the host's on HOST MATCH, a joiner's on
+    // JOIN MATCH; any other match to the menu row it was started from.
     if (model_.lan.netRole != NetRole::Offline) {
-        ChangeTo(ScreenRoute::NetLobby);
+        const ui::NetRoleAction row =
+            model_.lan.netRole == NetRole::Host ? ui::NetRoleAction::HostMatch : ui::NetRoleAction::JoinMatch;
+        ChangeTo(ScreenRoute::NetLobbyAt, MenuRow{static_cast<int>(row)});
         return;
     }
     const ExhibitionConfig& config = model_.setup.config;
