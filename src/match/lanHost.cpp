@@ -150,8 +150,12 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
-    // The lobby's connection closes as its GM goes on into the match: nobody left.
-    if (IsJoiner(clientId) && lan.seatConnected[clientId] && reason != rink::kLanLobbyLeftReason)
+    // The lobby's connection closes as its player goes on into the match:
+    // nobody left, also when its goodbye was lost and it timed out. A
+    // connection that never sent a key and did not say it left the match
+    // is a lobby's.
+    const bool played = (lan.seatsHeardInput & (1u << clientId)) != 0 || reason == "left the match";
+    if (IsJoiner(clientId) && lan.seatConnected[clientId] && played && reason != rink::kLanLobbyLeftReason)
         banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);

@@ -542,13 +542,20 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
 namespace {
 
 TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
-    // The lobby's connection closes as its match connects: the GM is coming, not going.
+    // The lobby's connection closes as its match connects: the player is
+    // coming, not going, whether its goodbye arrives or it times out.
     host_ = Host();
+    for (const char* reason : {rink::kLanLobbyLeftReason, "timeout"}) {
+        Hello(0);
+        ASSERT_TRUE(host_->lan.seatConnected[0]);
+        host_->NetHostClientDisconnected(0, reason);
+        EXPECT_TRUE(host_->banners.injuryFlashes.empty()) << reason;
+    }
+    // A connection that played and times out is a player lost.
     Hello(0);
-    ASSERT_TRUE(host_->lan.seatConnected[0]);
-    host_->NetHostClientDisconnected(0, rink::kLanLobbyLeftReason);
-    EXPECT_TRUE(host_->banners.injuryFlashes.empty());
-    Hello(0);
+    std::uint8_t keys[rink::kLanInputBytes];
+    rink::EncodeLanInput(rink::SeatKeys{}, rink::SeatKeys{}, keys);
+    host_->NetHostChunk(0, keys, rink::kLanInputBytes);
     host_->NetHostClientDisconnected(0, "timeout");
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
     EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A PLAYER LOST THE CONNECTION (TIMEOUT)");
