@@ -73,6 +73,11 @@ struct ExhibitionConfig {
     bool playoffRules = false;       // no ties: overtime until a goal
     std::vector<PlayerSlot>* slotSink = nullptr;  // the caller's seats, kept equal to the match's
     bool userIsHome = true;
+    // An exhibition's set-up remembers where the keyboard sat for the next
+    // one; a seat the person changes in the match's player settings is
+    // remembered in its place, in the set-up grid's seat 0..5 it came from.
+    bool remembersKeyboardSeat = false;
+    int32_t keyboardGridSlot = 0;
     bool returnByPop = false;        // leaving pops back to the screen below
     std::function<void()> tickHook;  // called once a match tick when set
     std::vector<SeasonFormEntry> homeForm;  // the players' season form, when the season has one

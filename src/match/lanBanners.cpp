@@ -32,6 +32,83 @@ bool DecodeLanBanner(const std::uint8_t* bytes, int size, LanBanner& out) {
     return true;
 }
 
+namespace {
+
+// How much of a text fits in most bytes without cutting a character.
+std::size_t FittingLength(const std::string& text, std::size_t most) {
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const std::size_t next = length + norvik::Utf8CharLength(text, length);
+        if (next > most) break;
+        length = next;
+    }
+    return length;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeLanFlashes(const std::vector<LanFlash>& lines) {
+    const std::size_t count = std::min(lines.size(), kLanFlashLinesMax);
+    std::vector<std::uint8_t> out{kLanBannerTag, kLanFlashList, static_cast<std::uint8_t>(count)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const LanFlash& line = lines[i];
+        const std::size_t length = FittingLength(line.text, kLanFlashTextMax);
+        out.push_back(line.kind);
+        out.push_back(static_cast<std::uint8_t>(line.tenths & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(line.tenths >> 8));
+        out.push_back(static_cast<std::uint8_t>(length));
+        out.insert(out.end(), line.text.begin(), line.text.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    return out;
+}
+
+bool DecodeLanFlashes(const std::uint8_t* bytes, int size, std::vector<LanFlash>& out) {
+    if (bytes == nullptr || size < 3 || bytes[0] != kLanBannerTag || bytes[1] != kLanFlashList) return false;
+    const std::size_t count = bytes[2];
+    if (count > kLanFlashLinesMax) return false;
+    const auto total = static_cast<std::size_t>(size);
+    std::size_t at = 3;
+    std::vector<LanFlash> lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (total - at < 4) return false;
+        LanFlash line;
+        line.kind = bytes[at];
+        line.tenths = static_cast<std::uint16_t>(bytes[at + 1] | bytes[at + 2] << 8);
+        const std::size_t length = bytes[at + 3];
+        at += 4;
+        if (line.kind > 1 || length > kLanFlashTextMax || total - at < length) return false;
+        line.text.assign(reinterpret_cast<const char*>(bytes + at), length);
+        at += length;
+        lines.push_back(std::move(line));
+    }
+    if (at != total) return false;
+    out = std::move(lines);
+    return true;
+}
+
+std::vector<std::uint8_t> NetFlashesDue(RinkModel& m) {
+    std::vector<std::pair<std::int32_t, std::string>> now;
+    for (const ui::FlashEntry& f : m.banners.injuryFlashes) now.emplace_back(f.kind, f.text);
+    if (m.lan.flashesSentValid && now == m.lan.flashesSent) return {};
+    m.lan.flashesSent = std::move(now);
+    m.lan.flashesSentValid = true;
+    std::vector<LanFlash> lines;
+    for (const ui::FlashEntry& f : m.banners.injuryFlashes) {
+        const float seconds = std::clamp(f.secondsLeft, 0.0f, 6000.0f);
+        lines.push_back(LanFlash{static_cast<std::uint8_t>(f.kind == 1 ? 1 : 0),
+                                 static_cast<std::uint16_t>(std::lround(seconds * 10.0f)), f.text});
+    }
+    return EncodeLanFlashes(lines);
+}
+
+void TakeLanFlashes(RinkModel& m, const std::vector<LanFlash>& lines) {
+    m.lan.hostSendsFlashes = true;
+    m.banners.injuryFlashes.clear();
+    for (const LanFlash& line : lines)
+        m.banners.injuryFlashes.push_back(
+            ui::FlashEntry{line.text, line.kind, static_cast<float>(line.tenths) / 10.0f});
+}
+
 std::vector<std::uint8_t> NetBannerDue(RinkModel& m) {
     if (m.banners.goalieChangeSerial == m.lan.goalieBannerSent) return {};
     m.lan.goalieBannerSent = m.banners.goalieChangeSerial;
@@ -42,6 +119,7 @@ std::vector<std::uint8_t> NetBannerDue(RinkModel& m) {
 
 void NetResendBanners(RinkModel& m) {
     if (m.banners.goalieChangeSeconds > 0.0f) m.lan.goalieBannerSent = m.banners.goalieChangeSerial - 1;
+    m.lan.flashesSentValid = false;
 }
 
 void TakeLanBanner(RinkModel& m, const LanBanner& banner) {

@@ -150,8 +150,12 @@ void NetHostClientConnected(LanMatch& lan, int clientId) {
 
 void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reason) {
     logger.Log("LAN client " + std::to_string(clientId) + " disconnected: " + reason);
-    // The lobby's connection closes as its GM goes on into the match: nobody left.
-    if (IsJoiner(clientId) && lan.seatConnected[clientId] && reason != rink::kLanLobbyLeftReason)
+    // The lobby's connection closes as its player goes on into the match:
+    // nobody left, also when its goodbye was lost and it timed out. A
+    // connection that never sent a key and did not say it left the match
+    // is a lobby's.
+    const bool played = (lan.seatsHeardInput & (1u << clientId)) != 0 || reason == "left the match";
+    if (IsJoiner(clientId) && lan.seatConnected[clientId] && played && reason != rink::kLanLobbyLeftReason)
         banners.injuryFlashes.push_back(ui::FlashEntry{rink::SeatLeftText(reason), 1, kSeatLeftSeconds});
     if (pause.paused && pause.pauseRequester != -1) {
         rink::ClearPause(pause);
@@ -162,6 +166,7 @@ void RinkModel::NetHostClientDisconnected(int clientId, const std::string& reaso
         lan.seatsToResync &= ~(1u << clientId);
         lan.seatsHeardInput &= ~(1u << clientId);
         lan.seatClaims[static_cast<std::size_t>(clientId)] = rink::kLanNoSeat;
+        lan.seatDevice[static_cast<std::size_t>(clientId)] = -1;
     }
 }
 
@@ -231,6 +236,7 @@ void RinkModel::NetHostChunk(int clientId, const std::uint8_t* bytes, int size) 
         return;
     }
     if (rink::TakeSeatClaim(*this, clientId, bytes, size)) return;
+    if (rink::TakeSeatDevice(*this, clientId, bytes, size)) return;
     if (size == 2 && bytes[0] == rink::kLanPauseTag && bytes[1] < 2) {
         int row = -1;
         for (std::size_t i = 0; i < control.slots.size() && row < 0; ++i)
@@ -331,6 +337,7 @@ void HostTick(RinkModel& m, float dt) {
     std::uint8_t record[rink::kLanEventBytes];
     // After the events, so a joiner's own banner for the goalie change gives way to the host's.
     const std::vector<std::uint8_t> banner = rink::NetBannerDue(m);
+    const std::vector<std::uint8_t> flashes = rink::NetFlashesDue(m);
     for (int id = 0; id < rink::kLanJoinerSeats; ++id) {
         if (!m.lan.seatConnected[id]) continue;
         norvik::NetOutbox& box = m.lan.seatOutbox[static_cast<std::size_t>(id)];
@@ -348,6 +355,7 @@ void HostTick(RinkModel& m, float dt) {
                 send(record, rink::kLanEventBytes);
             }
             if (!banner.empty()) send(banner.data(), static_cast<int>(banner.size()));
+            if (!flashes.empty()) send(flashes.data(), static_cast<int>(flashes.size()));
         }
         if (m.lan.server != nullptr && !m.lan.netSendTap) box.Drain(*m.lan.server, id);
     }
@@ -443,6 +451,7 @@ void ClientTick(RinkModel& m, float dt) {
     // After the final whistle nothing of a joiner's plays; a stream of vital
     // inputs to a host that has gone would only fill the resend buffer.
     if (!m.lan.netLive || m.world.clock.gameOver) return;
+    rink::NetSendSeatDevice(m, [&m](const std::uint8_t* bytes, int size) { ClientSend(m, bytes, size, true); });
     m.lan.inputSendTimer += dt;
     if (m.lan.inputSendTimer < rink::kLanSendPeriod) return;
     m.lan.inputSendTimer -= rink::kLanSendPeriod;
@@ -476,6 +485,7 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
     if (world.clock.gameOver || postGame.on) {
         logger.Log("LAN: the host went after the final whistle (" + reason + ")");
         lan.hostEnded = true;
+        lan.endNotice = rink::HostGoneText(reason);
         // Nobody is left to lift a pause of the host's.
         rink::ClearPause(pause);
         return;
@@ -494,10 +504,17 @@ void RinkModel::NetClientDisconnected(const std::string& reason) {
 namespace rink {
 
 std::string SeatLeftText(const std::string& reason) {
-    if (reason == "left the match") return "A GM LEFT THE MATCH";
+    if (reason == "left the match") return "A PLAYER LEFT THE MATCH";
     std::string why;
     for (const char c : reason) why += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return why.empty() ? std::string("A GM LOST THE CONNECTION") : "A GM LOST THE CONNECTION (" + why + ")";
+    return why.empty() ? std::string("A PLAYER LOST THE CONNECTION") : "A PLAYER LOST THE CONNECTION (" + why + ")";
+}
+
+std::string HostGoneText(const std::string& reason) {
+    if (reason == rink::kLanHostLeftReason) return "THE HOST LEFT - THE MATCH IS OVER";
+    std::string why;
+    for (const char c : reason) why += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return why.empty() ? std::string("THE HOST WENT - THE MATCH IS OVER") : "THE HOST WENT (" + why + ") - THE MATCH IS OVER";
 }
 
 void NetSendPauseRequest(RinkModel& match, bool pause) {
@@ -519,7 +536,11 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
             if (lan.client != nullptr) lan.client->Disconnect("protocol version mismatch");
             return;
         }
-        if (tag == rink::kLanWelcomeTag) lan.netLive = true;
+        if (tag == rink::kLanWelcomeTag) {
+            lan.netLive = true;
+            // A welcome seats this connection afresh: the host hears the device again.
+            lan.ownDeviceSent = -1;
+        }
         return;
     }
     if (!lan.netLive) return;
@@ -543,7 +564,9 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
     }
     if (bytes[0] == rink::kLanBannerTag) {
         rink::LanBanner banner;
+        std::vector<rink::LanFlash> lines;
         if (rink::DecodeLanBanner(bytes, size, banner)) rink::TakeLanBanner(*this, banner);
+        else if (rink::DecodeLanFlashes(bytes, size, lines)) rink::TakeLanFlashes(*this, lines);
         return;
     }
     if (bytes[0] == rink::kSnapshotTag && size >= 2) {
@@ -558,7 +581,12 @@ void RinkModel::NetClientChunk(const std::uint8_t* bytes, int size) {
         for (int i = 0; i < rink::kMatchEventFields; ++i) fields[i] = ReadLe32(bytes + 2 + 4 * i);
         const std::span<std::int32_t> used(fields, static_cast<std::size_t>(row->fieldCount));
         rink::ToLocalPlayerIds(*this, row->kind, used);
+        // A host that sends its lines over the ice is their only source: an
+        // event's own line here could read otherwise, or come when the host's did not.
+        std::vector<ui::FlashEntry> lines;
+        if (lan.hostSendsFlashes) lines = banners.injuryFlashes;
         rink::NetApplyEvent(*this, bytes[1], used);
+        if (lan.hostSendsFlashes) banners.injuryFlashes = std::move(lines);
         rink::NetClientHeardEvent(*this, row->kind);
         // A hold of nobody's (the host's break between periods, as an older
         // host restates it) ends when the next period starts.

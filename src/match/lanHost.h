@@ -11,6 +11,9 @@ void NetStart(RinkModel& match, RinkModel::NetRole role, std::uint16_t port, con
 
 // What the host's screen says when a joiner's connection ends for that reason.
 std::string SeatLeftText(const std::string& reason);
+// What a joiner's final screen says once the host's connection ended for
+// that reason after the final whistle.
+std::string HostGoneText(const std::string& reason);
 
 // Client only: asks the host to pause (true) or resume.
 void NetSendPauseRequest(RinkModel& match, bool pause);

@@ -28,6 +28,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/netOutbox.h"
@@ -133,8 +134,10 @@ struct LanMatch {
     std::uint32_t seatsLeft = 0;
     std::uint32_t seatsToResync = 0;
     bool hostLost = false;
-    // Client: the host went after the final whistle; the final screen stays.
+    // Client: the host went after the final whistle; the final screen stays,
+    // saying so (endNotice).
     bool hostEnded = false;
+    std::string endNotice;
     float retryTimer = 0.0f;
     float snapshotTimer = 0.0f;
     float clockSyncTimer = 0.0f;
@@ -182,8 +185,21 @@ struct LanMatch {
     std::array<std::uint8_t, 12> seatClaims = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
     std::uint32_t seatsHeardInput = 0;
     std::vector<PlayerSlot> rowsSent;
+    // Host: the device each joiner says it plays on (-1 not told).
+    std::array<std::int8_t, 12> seatDevice = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // Client: the device this machine's person last played on (-1 none yet),
+    // and the one the host was last told of (-1 none since the welcome).
+    std::int32_t ownDevice = -1;
+    std::int32_t ownDeviceSent = -1;
     // Host: the goalie-change banner as the joiners were last sent it.
     std::uint32_t goalieBannerSent = 0;
+    // Host: the banner lines over the ice (kind, text) as the joiners were
+    // last sent them; not valid until the first list goes out.
+    std::vector<std::pair<std::int32_t, std::string>> flashesSent;
+    bool flashesSentValid = false;
+    // Client: the host sends its banner lines over the ice, so this screen
+    // shows those and makes none of its own from the host's events.
+    bool hostSendsFlashes = false;
 };
 
 }  // namespace rink

@@ -85,6 +85,30 @@ void Announce(RinkModel& m, const PlayerSlot& row) {
 
 }  // namespace
 
+bool TakeSeatDevice(RinkModel& match, int clientId, const std::uint8_t* bytes, int size) {
+    if (bytes == nullptr || size != kLanSeatDeviceBytes || bytes[0] != kLanSeatDeviceTag) return false;
+    if (clientId < 0 || clientId >= kLanJoinerSeats || bytes[1] > 7) return false;
+    match.lan.seatDevice[static_cast<std::size_t>(clientId)] = static_cast<std::int8_t>(bytes[1]);
+    return true;
+}
+
+void NetSendSeatDevice(RinkModel& match, const std::function<void(const std::uint8_t*, int)>& send) {
+    const std::int32_t device = match.lan.ownDevice;
+    if (device < 0 || device > 7 || device == match.lan.ownDeviceSent) return;
+    const std::uint8_t message[kLanSeatDeviceBytes] = {kLanSeatDeviceTag, static_cast<std::uint8_t>(device)};
+    send(message, kLanSeatDeviceBytes);
+    match.lan.ownDeviceSent = device;
+}
+
+std::vector<PlayerSlot> ShownSeatRows(const RinkModel& m) {
+    std::vector<PlayerSlot> rows = m.control.slots;
+    if (m.lan.netRole != NetRole::Host) return rows;
+    for (PlayerSlot& row : rows)
+        if (row.active == 2 && row.seat >= 0 && row.seat < static_cast<int>(kRows))
+            row.device = m.lan.seatDevice[static_cast<std::size_t>(row.seat)];
+    return rows;
+}
+
 bool TakeSeatClaim(RinkModel& match, int clientId, const std::uint8_t* bytes, int size) {
     if (bytes == nullptr || size != kLanSeatClaimBytes || bytes[0] != kLanSeatClaimTag) return false;
     if (clientId < 0 || clientId >= kLanJoinerSeats || bytes[1] < 1 || bytes[1] > kLanJoinerSeats) return false;
@@ -112,7 +136,7 @@ int GiveLanSeat(RinkModel& m, int clientId) {
 std::string SeatChangeText(const MatchSetup& setup, const PlayerSlot& slot) {
     std::string text = "SEAT CHANGE: ";
     if (slot.active == 2) {
-        text += "A GM";
+        text += "A PLAYER";
     } else {
         text += slot.device == 0 ? "HOST KB" : "HOST C";
         if (slot.device != 0) text += std::to_string(slot.device);
@@ -126,7 +150,7 @@ std::string SeatChangeText(const MatchSetup& setup, const PlayerSlot& slot) {
 
 void NetEmitSeatRows(RinkModel& m, bool force) {
     if (m.lan.netRole != NetRole::Host) return;
-    const std::vector<PlayerSlot>& slots = m.control.slots;
+    const std::vector<PlayerSlot> slots = ShownSeatRows(m);
     for (std::size_t i = 0; i < slots.size() && i < kRows; ++i) {
         const PlayerSlot& now = slots[i];
         const bool known = i < m.lan.rowsSent.size();

@@ -16,9 +16,12 @@ constexpr float kAwaySeconds = 1.5f;
 // game: waiting for a pass in the slot takes less.
 constexpr float kLeftSeconds = 5.0f;
 
-// A slot counts when it is taken and, for a remote seat, its peer is there:
-// on the host the seat must be held; on a client the slot must be in play.
-bool SlotCounts(const RinkModel& m, std::size_t index) {
+}  // namespace
+
+namespace rink {
+
+bool SlotPresent(const RinkModel& m, std::size_t index) {
+    if (index >= m.control.slots.size()) return false;
     const PlayerSlot& s = m.control.slots[index];
     if (s.active == 1) return true;
     if (s.active != 2) return false;
@@ -26,14 +29,10 @@ bool SlotCounts(const RinkModel& m, std::size_t index) {
     return index < static_cast<std::size_t>(kSeats) && m.lan.slotActive[index];
 }
 
-}  // namespace
-
-namespace rink {
-
 bool SideHasHuman(const RinkModel& match, bool side) {
     if (!match.control.usesSlots) return side && !match.control.homeCpu;
     for (std::size_t i = 0; i < match.control.slots.size(); ++i)
-        if (match.control.slots[i].home == side && SlotCounts(match, i)) return true;
+        if (match.control.slots[i].home == side && SlotPresent(match, i)) return true;
     return false;
 }
 
@@ -42,7 +41,7 @@ bool IsHumanControlled(const RinkModel& match, bool side, int index) {
     for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
         const PlayerSlot& s = match.control.slots[i];
         // A slot locked to the goalie drives no skater.
-        if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (s.home != side || s.position == 5 || !SlotPresent(match, i)) continue;
         if (match.control.slotStates[i].skater == index) return true;
     }
     return false;
@@ -54,7 +53,7 @@ bool DrivenHere(const RinkModel& match, bool side, int index) {
         const PlayerSlot& s = match.control.slots[i];
         const bool here = match.lan.netRole == NetRole::Client ? static_cast<std::int32_t>(i) == match.lan.localPeerId
                                                                 : s.active == 1;
-        if (!here || s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (!here || s.home != side || s.position == 5 || !SlotPresent(match, i)) continue;
         if (match.control.slotStates[i].skater == index) return true;
     }
     return false;
@@ -68,7 +67,7 @@ bool IdleFor(const RinkModel& match, bool side, int index, float seconds) {
                match.control.singleHuman.keysIdle >= seconds;
     for (std::size_t i = 0; i < match.control.slots.size() && i < match.control.slotStates.size(); ++i) {
         const PlayerSlot& s = match.control.slots[i];
-        if (s.home != side || s.position == 5 || !SlotCounts(match, i)) continue;
+        if (s.home != side || s.position == 5 || !SlotPresent(match, i)) continue;
         if (match.control.slotStates[i].skater == index && match.control.slotStates[i].keysIdle >= seconds)
             return true;
     }

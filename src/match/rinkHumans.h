@@ -7,6 +7,10 @@
 
 namespace rink {
 
+// The slot row's person is there: a local row, or a remote seat whose peer
+// is (on the host its connection is held, on a client the host says so).
+// The pause menu's player rows and the skaters' tags count these alike.
+bool SlotPresent(const RinkModel& match, std::size_t row);
 bool SideHasHuman(const RinkModel& match, bool side);
 bool IsHumanControlled(const RinkModel& match, bool side, int index);
 // The skater is driven by a person at this machine: in a LAN match a

@@ -22,7 +22,7 @@ namespace rink {
 namespace {
 
 void RunServices(RinkModel& match, float dt);
-void ConsumeInjuryBanners(MatchBanners& banners, float dt);
+void ConsumeInjuryBanners(MatchBanners& banners, float dt, bool takeDown);
 
 }  // namespace
 }  // namespace rink
@@ -72,7 +72,9 @@ void RinkModel::Tick() {
         return;
 
     rink::RecordReplayFrame(*this, dt);
-    rink::ConsumeInjuryBanners(banners, dt);
+    // A joiner's lines over the ice are the host's: they fade here, and come
+    // down when the host's list says so.
+    rink::ConsumeInjuryBanners(banners, dt, !lan.hostSendsFlashes);
     if (celebration.celebrating) {
         rink::TickCelebration(*this, dt);
     } else if (postGame.on) {
@@ -104,13 +106,13 @@ void RunServices(RinkModel& match, float dt) {
     if (match.pause.paused && match.pause.pauseRequester != self) match.pause.pausedSeconds += dt;
 }
 
-void ConsumeInjuryBanners(MatchBanners& banners, float dt) {
+void ConsumeInjuryBanners(MatchBanners& banners, float dt, bool takeDown) {
     // Several short banners can run out within one tick.
     float left = dt;
     while (left > 0.0f && !banners.injuryFlashes.empty()) {
         ui::FlashEntry& first = banners.injuryFlashes.front();
-        if (first.secondsLeft > left) {
-            first.secondsLeft -= left;
+        if (first.secondsLeft > left || !takeDown) {
+            first.secondsLeft = std::max(0.0f, first.secondsLeft - left);
             return;
         }
         left -= first.secondsLeft;

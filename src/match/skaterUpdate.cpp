@@ -72,6 +72,18 @@ int NearestUnclaimedSkaterTo(const RinkModel& match, bool side, glm::vec2 p, con
     return best >= 0 ? best : NearestSkaterTo(match, side, p);
 }
 
+int AutoSwitchSkater(const RinkModel& match, bool side, int current, const bool claimed[5]) {
+    const int nearest = NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed);
+    if (nearest < 0 || current < 0 || current > 4 || current == nearest || claimed[current] ||
+        rink::OutOfPlay(match, side, current))
+        return nearest;
+    const OnIceSkater* team = side ? match.world.skaters.home : match.world.skaters.away;
+    if (!play::Finite(team[current].pos)) return nearest;
+    const float stay = play::Len(team[current].pos - match.world.puck.pos);
+    const float other = play::Len(team[nearest].pos - match.world.puck.pos);
+    return stay <= other + kAutoSwitchMargin ? current : nearest;
+}
+
 int AssignOffenseRole(const RinkModel& match, bool side, int slot) {
     // Defencemen hold the point; the umbrella of the power play looks for them there.
     if (slot == 3 || slot == 4) return 3;
@@ -199,7 +211,7 @@ void UpdateSkaters(RinkModel& match, float dt) {
                 if (holds && match.world.puck.carrierIndex >= 0 && match.world.puck.carrierIndex <= 4 &&
                     !claimed[si][match.world.puck.carrierIndex])
                     m = match.world.puck.carrierIndex;
-                else m = NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed[si]);
+                else m = AutoSwitchSkater(match, side, m, claimed[si]);
             } else if (row.position >= 0 && row.position <= 4) {
                 m = rink::OutOfPlay(match, side, row.position)
                         ? NearestUnclaimedSkaterTo(match, side, match.world.puck.pos, claimed[si])
@@ -229,10 +241,11 @@ void UpdateSkaters(RinkModel& match, float dt) {
     if (!match.control.homeCpu) {
         match.control.singleHuman.keysIdle += dt;
         if (match.control.manualSwitch == 0) {
+            static constexpr bool kNoneClaimed[5]{};
             const int n = match.world.puck.possession == Possession::Home && match.world.puck.carrierIndex >= 0 &&
                                   match.world.puck.carrierIndex <= 4
                               ? match.world.puck.carrierIndex
-                              : NearestSkaterTo(match, true, match.world.puck.pos);
+                              : AutoSwitchSkater(match, true, match.control.controlledIndex, kNoneClaimed);
             if (n >= 0) match.control.controlledIndex = n;
         }
         OnIceSkater& s = match.world.skaters.home[match.control.controlledIndex];

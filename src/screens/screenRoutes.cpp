@@ -448,6 +448,10 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::NetLobby, "NET_LOBBY",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new NetLobbyState(c); }},
+    {ScreenRoute::NetLobbyAt, "NET_LOBBY_AT",
+     [](const ScreenContext& c, MenuRow&& row) -> norvik::GameState* {
+         return new NetLobbyState(c, static_cast<ui::NetRoleAction>(row.action));
+     }},
     {ScreenRoute::InternationalCupMen, "INTL_CUP_MEN",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new InternationalCupState(c, false); }},
     {ScreenRoute::InternationalCupWomen, "INTL_CUP_WOMEN",

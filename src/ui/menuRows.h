@@ -35,6 +35,17 @@ enum class MenuAction : int {
     Quit = 24,
 };
 
+// The rows of NETWORK PLAY, the main menu's submenu of LAN matches and
+// online leagues.
+enum class NetRoleAction : int {
+    HostMatch = 0,
+    JoinMatch = 1,
+    HostLeague = 2,
+    JoinLeague = 3,
+    ResumeLeague = 4,
+    Back = 5,
+};
+
 struct MainMenuRow {
     int action = 0;
     std::string label;

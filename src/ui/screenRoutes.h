@@ -134,6 +134,7 @@ enum class ScreenRoute {
     OnlineLeagueResume,     // the saved online league of slot 5 hosted again: a SessionHandle
     OnlineDraft,            // an online league's draft, over its lobby: an OnlineDraftDesk
     OnlineTrade,            // the online league host's trade proposal, over its lobby: an OnlineTradeDesk
+    NetLobbyAt,             // NETWORK PLAY at a row, as a LAN match is left: a MenuRow of its role actions
 };
 
 // What every screen is built with (see QelState).
@@ -152,7 +153,8 @@ struct SaveSlot {
     int number = 1;
 };
 
-// A row of the title menu, by its menu action (ui::MenuAction).
+// A row of a menu by its action: the title menu's (ui::MenuAction), or the
+// network lobby's (ui::NetRoleAction) for NetLobbyAt.
 struct MenuRow {
     int action = 0;
 };

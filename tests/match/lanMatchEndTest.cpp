@@ -1,6 +1,7 @@
 // A LAN host leaving: after the final whistle the joiner keeps its final
-// screen and reads no failure, whether the host says goodbye or, as an older
-// host does, leaves without a word; in the middle of a match it is a lost host.
+// screen, reads no failure and is told the host has gone, whether the host
+// says goodbye or, as an older host does, leaves without a word; in the
+// middle of a match it is a lost host.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,6 +69,10 @@ TEST_F(LanMatchEnd, AHostLeavingAfterTheFinalWhistleEndsTheMatchOnTheJoiner) {
             EXPECT_EQ(ErrorsWith("NetClient: connection lost"), 0);
         }
         if (c.finished) {
+            // The final stands and says why nothing follows it.
+            EXPECT_EQ(joiner->lan.endNotice.empty(), false);
+            EXPECT_EQ(joiner->lan.endNotice.rfind(c.saysGoodbye ? "THE HOST LEFT" : "THE HOST WENT (", 0), 0u)
+                << joiner->lan.endNotice;
             EXPECT_TRUE(joiner->world.clock.gameOver);
             EXPECT_EQ(joiner->lan.netRole, NetRole::Client) << "leaving the final screen goes back to the lobby";
             EXPECT_EQ(joiner->pause.pauseRequester, -1) << "no pause of the host's is left standing";

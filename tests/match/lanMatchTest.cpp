@@ -530,8 +530,8 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
     host_->NetHostClientDisconnected(0, "left the match");
     EXPECT_FALSE(host_->pause.paused);
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
-    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LEFT THE MATCH");
-    EXPECT_EQ(rink::SeatLeftText("timeout"), "A GM LOST THE CONNECTION (TIMEOUT)");
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A PLAYER LEFT THE MATCH");
+    EXPECT_EQ(rink::SeatLeftText("timeout"), "A PLAYER LOST THE CONNECTION (TIMEOUT)");
     // A connection that never held a seat leaves nothing to say.
     host_->NetHostClientDisconnected(7, "timeout");
     EXPECT_EQ(host_->banners.injuryFlashes.size(), 1u);
@@ -542,16 +542,23 @@ TEST_F(LanMatch, AJoinersOwnPauseGivesItAMenuToResumeOrLeaveAndTheHostSaysItLeft
 namespace {
 
 TEST_F(LanMatch, AJoinerGoingFromTheLobbyIntoTheMatchIsNotCalledGone) {
-    // The lobby's connection closes as its match connects: the GM is coming, not going.
+    // The lobby's connection closes as its match connects: the player is
+    // coming, not going, whether its goodbye arrives or it times out.
     host_ = Host();
+    for (const char* reason : {rink::kLanLobbyLeftReason, "timeout"}) {
+        Hello(0);
+        ASSERT_TRUE(host_->lan.seatConnected[0]);
+        host_->NetHostClientDisconnected(0, reason);
+        EXPECT_TRUE(host_->banners.injuryFlashes.empty()) << reason;
+    }
+    // A connection that played and times out is a player lost.
     Hello(0);
-    ASSERT_TRUE(host_->lan.seatConnected[0]);
-    host_->NetHostClientDisconnected(0, rink::kLanLobbyLeftReason);
-    EXPECT_TRUE(host_->banners.injuryFlashes.empty());
-    Hello(0);
+    std::uint8_t keys[rink::kLanInputBytes];
+    rink::EncodeLanInput(rink::SeatKeys{}, rink::SeatKeys{}, keys);
+    host_->NetHostChunk(0, keys, rink::kLanInputBytes);
     host_->NetHostClientDisconnected(0, "timeout");
     ASSERT_EQ(host_->banners.injuryFlashes.size(), 1u);
-    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A GM LOST THE CONNECTION (TIMEOUT)");
+    EXPECT_EQ(host_->banners.injuryFlashes[0].text, "A PLAYER LOST THE CONNECTION (TIMEOUT)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // and the line select.
 #include <gtest/gtest.h>
 
+#include "franchise/save/lineSessionFile.h"
 #include "matchFixture.h"
 #include "match/overlays/lineSelect.h"
 #include "match/overlays/playerSettings.h"
@@ -290,6 +291,37 @@ TEST_F(PlayerSettings, ClosingHandsTheTableToASeasonThatAskedForIt) {
     EXPECT_EQ(season, rink::SlotsForSeason(m->control));
     ASSERT_EQ(season.size(), 2u);
     EXPECT_EQ(season[1].device, 1);
+}
+
+TEST_F(PlayerSettings, AnExhibitionRemembersTheSeatThePersonLastChoseHere) {
+    // The set-up seated the keyboard at home, seat 2 of its grid, on "Man".
+    const KeyboardSeat setUp{true, "carolina", true, 2, -2};
+    ASSERT_TRUE(SaveLineSessionFile({}, setUp));
+    ExhibitionConfig c = CalmConfig();
+    c.homeControl = "Keyboard";
+    c.awayControl = kControlCpu;
+    c.homeId = "carolina";
+    c.awayId = "vegas";
+    c.slots = {Local(0, true, -2)};
+    c.remembersKeyboardSeat = true;
+    c.keyboardGridSlot = 2;
+    auto m = Build(std::move(c));
+    rink::CloseIntro(*m);
+    KeyboardSeat kept;
+    // Opening and closing without a change writes nothing over it.
+    Open(*m);
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
+    LoadLineSessionFile(&kept);
+    EXPECT_EQ(kept, setUp);
+    // He takes the other bench, then "C" for the next whistle.
+    Open(*m);
+    ScreenOf(*m).psetColumn = 1;
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);
+    ScreenOf(*m).psetColumn = 2;
+    for (int i = 0; i < 3; ++i) rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kRight);  // Man -> Any -> LW -> C
+    rink::ApplyPlayerSettingsKeys(ScreenOf(*m), *m, kBack);
+    LoadLineSessionFile(&kept);
+    EXPECT_EQ(kept, (KeyboardSeat{true, "vegas", false, 2, 1}));
 }
 
 TEST_F(PlayerSettings, ThePauseMenuOpensThePanelAtItsTop) {

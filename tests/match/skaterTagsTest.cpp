@@ -1,7 +1,8 @@
 // The name tags over the ice: a person's own skater is tagged with his
-// number, never as the computer's, whichever side he plays; the computer's
-// carrier is tagged only while the home side has nobody; and a tag at the
-// boards stays whole inside the window, off the heads-up panels.
+// number, whichever side he plays and wherever his seat moves; the
+// computer's skaters carry none beside a person, only the carrier in a match
+// nobody plays; a tag at the boards stays whole inside the window, off the
+// heads-up panels, and never lies on the puck.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/hudTheme.h"
 #include "matchFixture.h"
 #include "match/overlays/hudLayout.h"
+#include "match/overlays/playerSettings.h"
 #include "match/overlays/skaterTags.h"
 #include "match/rinkLifecycle.h"
 
@@ -29,7 +31,7 @@ void Carry(RinkModel& m, bool side, int index) {
     m.world.puck.carrierIndex = index;
 }
 
-TEST_F(MatchTest, APersonPlayingAwayIsTaggedAsHimselfAndTheComputersCarrierAsTheComputer) {
+TEST_F(MatchTest, APersonPlayingAwayIsTaggedAsHimselfAndTheComputersSkatersNotAtAll) {
     ExhibitionConfig cfg = Config();
     cfg.homeControl = kControlCpu;
     cfg.awayControl = "Keyboard";
@@ -44,13 +46,82 @@ TEST_F(MatchTest, APersonPlayingAwayIsTaggedAsHimselfAndTheComputersCarrierAsThe
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_EQ(TagOf(tags, false, own), "P1 - " + name);
 
-    const int mate = (own + 1) % 5;  // a team-mate the computer runs
-    Carry(*m, false, mate);
-    tags = rink::SkaterTags(*m);
-    EXPECT_EQ(TagOf(tags, false, own), "P1 - " + name);
-    EXPECT_EQ(TagOf(tags, false, mate), "CPU - " + rink::PlayerName(*m, false, mate));
-    Carry(*m, true, 2);
-    EXPECT_EQ(TagOf(rink::SkaterTags(*m), true, 2), "CPU - " + rink::PlayerName(*m, true, 2));
+    // Neither his own team-mate with the puck nor the other side's carrier
+    // reads as a seat of the computer's.
+    const int mate = (own + 1) % 5;
+    for (const auto& [side, carrier] : {std::pair{false, mate}, std::pair{true, 2}}) {
+        Carry(*m, side, carrier);
+        tags = rink::SkaterTags(*m);
+        ASSERT_EQ(tags.size(), 1u) << "carrier " << side << " " << carrier;
+        EXPECT_EQ(TagOf(tags, false, own), "P1 - " + name);
+    }
+}
+
+TEST_F(MatchTest, AMatchNobodyPlaysTagsTheCarrierAsTheComputers) {
+    const auto m = Build(CpuConfig());
+    Carry(*m, false, 3);
+    const std::vector<rink::SkaterTag> tags = rink::SkaterTags(*m);
+    ASSERT_EQ(tags.size(), 1u);
+    EXPECT_EQ(TagOf(tags, false, 3), "CPU - " + rink::PlayerName(*m, false, 3));
+}
+
+TEST_F(MatchTest, APersonsTagFollowsHisSeatToTheOtherClub) {
+    // He sits at home, then takes the other bench in the player settings.
+    ExhibitionConfig cfg = Config();
+    cfg.homeControl = "Keyboard";
+    cfg.awayControl = kControlCpu;
+    cfg.slots = {PlayerSlot{0, true, -1, 1, -1}};
+    const auto m = Build(cfg);
+    MatchScreenModel& screen = ScreenOf(*m);
+    rink::OpenPlayerSettings(screen, *m);
+    screen.psetColumn = 1;  // TEAM
+    rink::PsetEditColumn(screen, *m, 1);
+    rink::ClosePlayerSettings(screen, *m);
+    ASSERT_FALSE(m->control.slots[0].home);
+    const int own = m->control.slotStates[0].skater;
+    for (const auto& [side, carrier] : {std::pair{true, 1}, std::pair{false, (own + 2) % 5}, std::pair{false, own}}) {
+        Carry(*m, side, carrier);
+        const std::vector<rink::SkaterTag> tags = rink::SkaterTags(*m);
+        ASSERT_EQ(tags.size(), 1u) << "carrier " << side << " " << carrier;
+        EXPECT_FALSE(tags[0].side);
+        EXPECT_EQ(tags[0].index, own);
+        EXPECT_EQ(tags[0].text, "P1 - " + rink::PlayerName(*m, false, own));
+    }
+}
+
+TEST(SkaterTags, ATagNeverLiesOnThePuck) {
+    // A faceoff dot at (960, 540): two centres face each other over it, the
+    // puck between them.
+    const hud::Box puck{950, 530, 20, 24};
+    const hud::Box underUpper{860, 548, 200, 30};  // the upper centre's place under his feet: on the dot
+    const hud::Box overUpper{860, 450, 200, 30};
+    const hud::Box underLower{860, 610, 200, 30};
+    const hud::Box overLower{860, 520, 200, 30};  // over the lower centre's head: on the dot too
+    struct Case {
+        const char* what;
+        hud::Box below, above;
+        std::vector<hud::Box> placed;
+        hud::Box expected;
+    };
+    const Case cases[] = {
+        {"clear under his feet", underLower, overLower, {}, underLower},
+        {"on the puck under his feet: over his head", underUpper, overUpper, {}, overUpper},
+        {"on a tag placed before: over his head", underLower, overUpper, {underLower}, overUpper},
+        {"both places taken by tags: under his feet, tags may share", underLower, overUpper,
+         {underLower, overUpper}, underLower},
+        {"both places on the puck: beside it", underUpper, overLower, {}, {970, 548, 200, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const hud::Box at = rink::TagPlacement(c.below, c.above, puck, c.placed, 1920);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_FALSE(hud::Overlaps(at, puck));
+    }
+    // At the right boards the plate steps to the puck's left.
+    const hud::Box edgePuck{1840, 530, 20, 24};
+    const hud::Box at = rink::TagPlacement({1760, 548, 160, 30}, {1760, 520, 160, 30}, edgePuck, {}, 1920);
+    EXPECT_EQ(at.x + at.w, edgePuck.x);
+    EXPECT_FALSE(hud::Overlaps(at, edgePuck));
 }
 
 TEST_F(MatchTest, WithAPersonAtHomeOnlyHisSkaterIsTagged) {

@@ -98,3 +98,57 @@ TEST_F(SkaterUpdate, DefencemanAtThePointHasRoleThreeAndNetFrontTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkaterUpdate, AnAutomaticSeatKeepsItsSkaterUntilAnotherIsClearlyNearer) {
+    auto m = Match();
+    const glm::vec2 puck = m->world.puck.pos;
+    for (int i = 0; i < 5; ++i) m->world.skaters.home[i].pos = puck + glm::vec2(0.0f, 200.0f + 20.0f * i);
+    const bool none[5] = {};
+    // A loose puck between two skaters, rocking a little from one to the
+    // other: the seat's skater stays, where the nearest trades every frame.
+    m->world.skaters.home[1].pos = puck + glm::vec2(-20.0f, 0.0f);
+    m->world.skaters.home[3].pos = puck + glm::vec2(20.0f, 0.0f);
+    int seat = 1, nearestChanges = 0, seatChanges = 0, nearestBefore = -1;
+    for (int frame = 0; frame < 60; ++frame) {
+        m->world.puck.pos = puck + glm::vec2(frame % 2 == 0 ? 3.0f : -3.0f, 0.0f);
+        const int nearest = rink::NearestUnclaimedSkaterTo(*m, true, m->world.puck.pos, none);
+        nearestChanges += nearestBefore >= 0 && nearest != nearestBefore ? 1 : 0;
+        nearestBefore = nearest;
+        const int next = rink::AutoSwitchSkater(*m, true, seat, none);
+        seatChanges += next != seat ? 1 : 0;
+        seat = next;
+    }
+    EXPECT_GT(nearestChanges, 50);
+    EXPECT_EQ(seatChanges, 0);
+    EXPECT_EQ(seat, 1);
+
+    m->world.puck.pos = puck;
+    struct Case {
+        const char* what;
+        float currentAway;  // skater 1's distance; skater 3 stands 8 away
+        int current;
+        bool claimCurrent, boxCurrent;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a little nearer: stays", 20.0f, 1, false, false, 1},
+        {"clearly nearer: goes", 8.0f + rink::kAutoSwitchMargin + 2.0f, 1, false, false, 3},
+        {"nobody yet: the nearest", 20.0f, -1, false, false, 3},
+        {"his skater claimed by a fixed seat: the nearest", 20.0f, 1, true, false, 3},
+        {"his skater in the box: the nearest", 20.0f, 1, false, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m->world.officiating.homeBox.entries.clear();
+        if (c.boxCurrent) m->world.officiating.homeBox.entries.push_back(BoxedPenalty{1, 120.0f, false, false});
+        m->world.skaters.home[1].pos = puck + glm::vec2(-c.currentAway, 0.0f);
+        m->world.skaters.home[3].pos = puck + glm::vec2(8.0f, 0.0f);
+        bool claimed[5] = {};
+        claimed[1] = c.claimCurrent;
+        EXPECT_EQ(rink::AutoSwitchSkater(*m, true, c.current, claimed), c.expected);
+    }
+}
+
+}  // namespace

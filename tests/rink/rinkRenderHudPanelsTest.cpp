@@ -17,6 +17,8 @@
 #include "rink/draw/hudDraw.h"
 #include "match/overlays/hudResolve.h"
 #include "match/overlays/skaterTags.h"
+#include "match/officiating/rinkFaceoff.h"
+#include "match/rinkCamera.h"
 #include "match/rinkUpdate.h"
 #include "rink/screen/rinkState.h"
 #include "ui/palette.h"
@@ -472,5 +474,36 @@ INSTANTIATE_TEST_SUITE_P(Windows, HudPanelsRenderTest, ::testing::Values(WindowS
                          [](const ::testing::TestParamInfo<WindowSize>& info) {
                              return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
+
+}  // namespace
+
+namespace {
+
+TEST_P(HudPanelsRenderTest, NoNameTagLiesOnThePuckAtAFaceoff) {
+    // A person at each centre: the keyboard at home, a pad away.
+    ExhibitionConfig cfg = CalmConfig();
+    cfg.homeControl = "Keyboard";
+    cfg.awayControl = "Controller";
+    cfg.slots = {PlayerSlot{0, true, 1, 1, -1}, PlayerSlot{1, false, 1, 1, -1}};
+    auto* s = new RinkState(Context(W(), H()), cfg, RinkType::NorthAmerican);
+    machine_.changeState(s);
+    RinkModel& m = s->Model();
+    m.intro.introOpen = false;
+    if (!GiveFonts(s)) GTEST_SKIP() << "no font";
+    std::vector<glm::vec2> dots{{m.centerX, m.centerY}};
+    for (const FaceoffDot& d : m.endDots) dots.push_back(d.pos);
+    for (const glm::vec2& dot : dots) {
+        for (const AttackDir dir : {AttackDir::Top, AttackDir::Bottom}) {
+            SCOPED_TRACE(std::to_string(dot.x) + "," + std::to_string(dot.y));
+            rink::Faceoff(m, Stoppage::Offside, dot.x, dot.y, dir);
+            rink::UpdateCamera(m);
+            const std::vector<RinkState::PlacedTag> tags = s->PlacedTags();
+            ASSERT_EQ(tags.size(), 2u);
+            const hud::Box puck = s->PuckBox();
+            for (const RinkState::PlacedTag& t : tags) EXPECT_FALSE(hud::Overlaps(t.plate, puck)) << t.tag.text;
+            EXPECT_FALSE(hud::Overlaps(tags[0].plate, tags[1].plate));
+        }
+    }
+}
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "franchise/simRosterFixture.h"
 #include "match/matchFixture.h"
 #include "rinkScreenFixture.h"
+#include "screens/online/netLobbyState.h"
 #include "rink/screen/rinkState.h"
 #include "ui/menuRows.h"
 #include "ui/menuState.h"
@@ -96,6 +97,13 @@ TEST_F(RinkScreenTest, LeavingALanMatchOpensTheNetworkLobbyAndAnOfflineOneTheMen
         ASSERT_NE(machine_.top(), nullptr);
         EXPECT_EQ(machine_.top()->getStateID(), role == NetRole::Offline ? "MENU" : "NET_LOBBY")
             << static_cast<int>(role);
+        if (role == NetRole::Offline) continue;
+        // The host comes back on HOST MATCH, to host the next one; a joiner
+        // on JOIN MATCH, to join again.
+        const auto* lobby = static_cast<NetLobbyState*>(machine_.top());
+        const std::vector<ui::NetRoleRow> rows = lobby->model().Rows();
+        EXPECT_EQ(rows[static_cast<std::size_t>(lobby->model().cursor())].action,
+                  role == NetRole::Host ? ui::NetRoleAction::HostMatch : ui::NetRoleAction::JoinMatch);
     }
 }
 

@@ -144,3 +144,10 @@ LineSession LoadLineSessionFile(KeyboardSeat* seat) {
     if (seat != nullptr) *seat = KeyboardSeatOf(text);
     return ParseLineSession(text);
 }
+
+bool SaveKeyboardSeat(const KeyboardSeat& seat) {
+    KeyboardSeat before;
+    const LineSession session = LoadLineSessionFile(&before);
+    if (before == seat) return true;
+    return SaveLineSessionFile(session, seat);
+}

@@ -48,3 +48,6 @@ bool SaveLineSessionFile(const LineSession& session, const KeyboardSeat& seat = 
 // The file's session, or an empty one when it is missing or unreadable;
 // with the seat it remembers when asked for.
 LineSession LoadLineSessionFile(KeyboardSeat* seat = nullptr);
+// The file with its seat line replaced and its club blocks as they were.
+// False (with a log line) when it could not be written.
+bool SaveKeyboardSeat(const KeyboardSeat& seat);

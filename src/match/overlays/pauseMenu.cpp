@@ -15,10 +15,12 @@
 #include "match/overlays/playerSettings.h"
 #include "match/overlays/matchScreenModel.h"
 #include "match/rinkModel.h"
+#include "match/rinkHumans.h"
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelTactics.h"
 #include "match/slotTable.h"
 #include "match/lanHost.h"
+#include "match/lanSeats.h"
 #include "match/practiceDrills.h"
 #include "match/rinkLifecycle.h"
 #include "match/rinkPeriods.h"
@@ -79,7 +81,10 @@ std::string PauseTitle(bool intermission, int endedPeriod, int regulationPeriods
 
 std::string PausePlayerRowText(int runningNumber, const PlayerSlot& slot, const std::string& sideLabel) {
     static const char* const kLocks[6] = {"LW", "C", "RW", "LD", "RD", "G"};
-    const std::string device = slot.device == 0 ? std::string("KB") : "C" + std::to_string(slot.device);
+    // A joiner's seat whose device its machine never told reads as a LAN seat.
+    const std::string device = slot.device == 0  ? std::string("KB")
+                               : slot.device < 0 ? std::string("LAN")
+                                                 : "C" + std::to_string(slot.device);
     std::string lock = "??";
     if (slot.position >= 0 && slot.position <= 5) lock = kLocks[slot.position];
     else if (slot.position == -1) lock = "Any";
@@ -270,16 +275,10 @@ std::string rink::PauseItemLabel(const RinkModel& m, PauseItem item) {
 std::vector<std::string> rink::PausePlayerRows(const RinkModel& m) {
     std::vector<std::string> rows;
     if (!m.control.usesSlots) return rows;
-    for (std::size_t row = 0; row < m.control.slots.size(); ++row) {
-        const PlayerSlot& s = m.control.slots[row];
-        bool present = s.active == 1;
-        if (s.active == 2 && s.seat >= 0 && s.seat < 12) {
-            // The host knows its connections; a client only what the host's
-            // snapshot says of each row.
-            present = m.lan.netRole == RinkModel::NetRole::Host ? m.lan.seatConnected[s.seat]
-                                                                : row < 12 && m.lan.slotActive[row];
-        }
-        if (present)
+    const std::vector<PlayerSlot> shown = rink::ShownSeatRows(m);
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        const PlayerSlot& s = shown[row];
+        if (rink::SlotPresent(m, row))
             rows.push_back(
                 rink::PausePlayerRowText(static_cast<int>(rows.size()) + 1, s, rink::SideLabel(m.setup, s.home)));
     }

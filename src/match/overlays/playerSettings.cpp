@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "franchise/save/lineSessionFile.h"
 #include "match/overlays/matchScreenModel.h"
 #include "match/rinkModel.h"
 #include "match/seatGrid.h"
@@ -203,10 +204,27 @@ bool rink::PsetChanged(const MatchScreenModel& screen, const RinkModel& m) {
     return false;
 }
 
+namespace {
+
+// The keyboard's seat as the person left it here, for the next exhibition's
+// set-up: his bench (by its club) and the position he chose, pending or not.
+void RememberKeyboardSeat(const RinkModel& m) {
+    for (const PlayerSlot& row : rink::PsetShownSlots(m.control)) {
+        if (row.active != 1 || row.device != 0) continue;
+        const KeyboardSeat seat{true, row.home ? m.setup.config.homeId : m.setup.config.awayId, row.home,
+                                std::clamp(m.setup.config.keyboardGridSlot, 0, kMaxSlotsPerSide - 1), row.position};
+        SaveKeyboardSeat(seat);
+        return;
+    }
+}
+
+}  // namespace
+
 void rink::ClosePlayerSettings(MatchScreenModel& screen, RinkModel& m) {
     if (rink::PsetChanged(screen, m)) {
         // An empty table, or one of free rows only, leaves both sides to the computer.
         rink::RefreshSlotSides(m.control);
+        if (m.setup.config.remembersKeyboardSeat) RememberKeyboardSeat(m);
     } else if (screen.psetAutoCreated) {
         // Nothing was changed: back to the one human exactly as before.
         m.control.slots.clear();

@@ -34,18 +34,20 @@ std::vector<SkaterTag> SkaterTags(const RinkModel& m) {
         for (std::size_t row = 0; row < m.control.slots.size() && row < m.control.slotStates.size(); ++row) {
             const PlayerSlot& s = m.control.slots[row];
             const int skater = m.control.slotStates[row].skater;
-            if (s.active == 0) continue;
+            if (!SlotPresent(m, row)) continue;
             ++number;
-            // A seat locked to the goalie drives no skater; a remote seat
-            // whose player left drives nobody.
+            // A seat locked to the goalie drives no skater.
             if (s.position == 5 || !IsHumanControlled(m, s.home, skater)) continue;
             std::string seat = "P";
             seat += std::to_string(number);
             tag(s.home, skater, seat);
         }
     }
+    // A match nobody plays names the computer's carrier; beside a person the
+    // computer's skaters carry no tag, so none reads as his own team-mate's seat.
     const int carrier = m.world.puck.carrierIndex;
-    if (!SideHasHuman(m, true) && m.world.puck.possession != Possession::Loose && carrier >= 0 && carrier < 5) {
+    const bool watched = !SideHasHuman(m, true) && !SideHasHuman(m, false);
+    if (watched && m.world.puck.possession != Possession::Loose && carrier >= 0 && carrier < 5) {
         const bool side = m.world.puck.possession == Possession::Home;
         if (!IsHumanControlled(m, side, carrier)) tag(side, carrier, "CPU");
     }
@@ -80,6 +82,23 @@ hud::Box TagClearOf(hud::Box tag, const std::vector<hud::Box>& covers, int heigh
         if (!moved) break;
     }
     return tag;
+}
+
+hud::Box TagPlacement(const hud::Box& below, const hud::Box& above, const hud::Box& puck,
+                      const std::vector<hud::Box>& placed, int width) {
+    const auto onTag = [&](const hud::Box& b) {
+        return std::any_of(placed.begin(), placed.end(), [&](const hud::Box& p) { return hud::Overlaps(b, p); });
+    };
+    for (const hud::Box* b : {&below, &above})
+        if (!hud::Overlaps(*b, puck) && !onTag(*b)) return *b;
+    // Two tags may share a place; the puck may not.
+    for (const hud::Box* b : {&below, &above})
+        if (!hud::Overlaps(*b, puck)) return *b;
+    hud::Box aside = below;
+    const int right = puck.x + puck.w;
+    const bool roomRight = right + aside.w <= width;
+    aside.x = roomRight || puck.x - aside.w < 0 ? right : puck.x - aside.w;
+    return aside;
 }
 
 }  // namespace rink

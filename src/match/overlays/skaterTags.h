@@ -18,9 +18,10 @@ struct SkaterTag {
 };
 
 // "P" and the person's number over every skater a person drives (numbered
-// as the pause menu numbers its player rows), and "CPU - " over the puck
-// carrier when the home side has no person and nobody drives the carrier;
-// each followed by the player's name, or his position without one.
+// as the pause menu numbers its player rows, so the number is his seat's
+// wherever the seat moves), each followed by the player's name, or his
+// position without one. The computer's skaters carry none, except the puck
+// carrier's "CPU - " in a match no person plays.
 std::vector<SkaterTag> SkaterTags(const RinkModel& match);
 
 // A tag's plate for a text of textWidth x textHeight pixels centred on
@@ -36,5 +37,14 @@ hud::Box TagBox(int centreX, int top, int textWidth, int textHeight, int pad, in
 // over the top edge with its skater goes out of view whole rather than
 // leave a sliver under a panel.
 hud::Box TagClearOf(hud::Box tag, const std::vector<hud::Box>& covers, int height);
+
+// Where a tag's plate goes, given its place under the skater's feet (below)
+// and over his head (above), each already kept inside the window and off the
+// panels: under the feet unless it would lie on the puck or on a tag placed
+// before it, then over the head. A plate never lies on the puck: when both
+// places would, it steps aside of the puck, to the side the window has room
+// on (width pixels wide).
+hud::Box TagPlacement(const hud::Box& below, const hud::Box& above, const hud::Box& puck,
+                      const std::vector<hud::Box>& placed, int width);
 
 }  // namespace rink

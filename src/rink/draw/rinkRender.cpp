@@ -120,6 +120,10 @@ void RinkState::RenderWorldAndHud() {
         if (!delayRunning && !screen_.overlayOpen) {
             if (model_.pause.gameOverMenuOpen) RenderEndMenu();
             else RenderThreeStars();
+        }
+        if (!model_.lan.endNotice.empty()) {
+            // A joiner's host has gone: the final stands, and says why nothing follows.
+            DrawPromptBand(model_.lan.endNotice);
         } else if (delayRunning && !(model_.control.homeCpu && model_.control.awayCpu)) {
             // Only the winners' scene leads to the stars; under a panel of
             // the end menu the keys close the panel.

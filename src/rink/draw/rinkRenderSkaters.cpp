@@ -118,19 +118,53 @@ float RinkState::SkaterFootPixels() const {
     return kBladeTexels * model_.renderScale[1] * model_.spriteScale * kTexelScale;
 }
 
-void RinkState::DrawSkaterTag(const OnIceSkater& s, const std::string& text, const std::vector<hud::Box>& covers) {
+std::vector<RinkState::PlacedTag> RinkState::PlacedTags() const {
+    std::vector<PlacedTag> out;
     TTF_Font* font = hudFonts[0];
-    if (font == nullptr || text.empty()) return;
-    const int cx = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
-    const int sy = static_cast<int>(s.pos.y * model_.renderScale[1] - model_.cameraY);
-    const int top = sy + static_cast<int>(model_.renderScale[1] * 32.0f * model_.spriteScale * kTexelScale * 0.75f);
-    // Whole inside the window at the boards, off the heads-up panels, on a
-    // plate that reads on the ice.
-    const hud::Box tag = rink::TagClearOf(
-        rink::TagBox(cx, top, TextWidth(font, text), FontHeight(font), S(6), logicalWidth(), logicalHeight()), covers,
-        logicalHeight());
-    FillRectBlended(renderer_, SDL_Rect{tag.x, tag.y, tag.w, tag.h}, ui::kPanelShade);
-    ::DrawTextA(renderer_, font, text, tag.x + S(6), tag.y, ui::kSkaterTag);
+    if (font == nullptr) return out;
+    const std::vector<rink::SkaterTag> tags = rink::SkaterTags(model_);
+    if (tags.empty()) return out;
+    const std::vector<hud::Box> covers = TagCovers();
+    const hud::Box puck = PuckBox();
+    std::vector<hud::Box> placed;
+    const int textHeight = FontHeight(font);
+    for (const rink::SkaterTag& tag : tags) {
+        if (rink::SeatedInBox(model_, tag.side, tag.index) || tag.text.empty()) continue;
+        const OnIceSkater& s = rink::SkatersOf(model_.world, tag.side)[tag.index];
+        const int cx = static_cast<int>(s.pos.x * model_.renderScale[0] + model_.rinkOffsetX);
+        const int sy = static_cast<int>(s.pos.y * model_.renderScale[1] - model_.cameraY);
+        const int below =
+            sy + static_cast<int>(model_.renderScale[1] * 32.0f * model_.spriteScale * kTexelScale * 0.75f);
+        const int overHead = sy - static_cast<int>(SkaterHeadPixels()) - textHeight;
+        const int textWidth = TextWidth(font, tag.text);
+        // Whole inside the window at the boards, off the heads-up panels, on a
+        // plate that reads on the ice; and off the puck, which a dark plate
+        // would swallow at a faceoff dot.
+        const auto at = [&](int top) {
+            return rink::TagClearOf(rink::TagBox(cx, top, textWidth, textHeight, S(6), logicalWidth(), logicalHeight()),
+                                    covers, logicalHeight());
+        };
+        const hud::Box plate = rink::TagPlacement(at(below), at(overHead), puck, placed, logicalWidth());
+        placed.push_back(plate);
+        out.push_back(PlacedTag{tag, plate});
+    }
+    return out;
+}
+
+void RinkState::DrawSkaterTag(const PlacedTag& placed) {
+    FillRectBlended(renderer_, SDL_Rect{placed.plate.x, placed.plate.y, placed.plate.w, placed.plate.h},
+                    ui::kPanelShade);
+    ::DrawTextA(renderer_, hudFonts[0], placed.tag.text, placed.plate.x + S(6), placed.plate.y, ui::kSkaterTag);
+}
+
+hud::Box RinkState::PuckBox() const {
+    const float sx = model_.world.puck.pos.x * model_.renderScale[0] + model_.rinkOffsetX;
+    const float sy = model_.world.puck.pos.y * model_.renderScale[1] - model_.cameraY;
+    // The radius RenderPuck draws, its rim and shadow, and a margin of ice.
+    const float g = std::max(model_.renderScale[0] * model_.world.puck.radius * model_.spriteScale * 0.8f, 2.0f);
+    const int r = static_cast<int>(g) + 1 + S(3);
+    const int below = static_cast<int>(std::ceil(1.5f * g)) + S(3);
+    return hud::Box{static_cast<int>(sx) - r, static_cast<int>(sy) - r, 2 * r + 1, r + below + 1};
 }
 
 void RinkState::DrawControlIndicator(const OnIceSkater& s, bool home) {
@@ -241,11 +275,6 @@ void RinkState::RenderSkaters() {
         for (int i = 0; i < 5; ++i)
             if (rink::SkatersOf(model_.world, side == 0)[i].pokeTimer > 0.0f && shown(side == 0, i))
                 DrawPokeStick(rink::SkatersOf(model_.world, side == 0)[i]);
-    if (hudFonts[0] == nullptr) return;
-    const std::vector<rink::SkaterTag> tags = rink::SkaterTags(model_);
-    if (tags.empty()) return;
-    const std::vector<hud::Box> covers = TagCovers();
-    for (const rink::SkaterTag& tag : tags)
-        if (shown(tag.side, tag.index))
-            DrawSkaterTag(rink::SkatersOf(model_.world, tag.side)[tag.index], tag.text, covers);
+    for (const PlacedTag& tag : PlacedTags())
+        if (shown(tag.tag.side, tag.tag.index)) DrawSkaterTag(tag);
 }

@@ -111,12 +111,17 @@ bool Closes(const InputState& in) { return in.confirmPressed || in.backPressed |
 }  // namespace
 
 void RinkState::processInput() {
-    if (rink::InStoppage(model_.world)) rink::ApplyPendingLocks(model_.control);
+    // A joiner's rows are the host's: the host seeds them at a whistle and
+    // its snapshots say whom each plays, which a seeding here would undo
+    // every frame until the next snapshot.
+    if (rink::InStoppage(model_.world) && model_.lan.netRole != NetRole::Client)
+        rink::ApplyPendingLocks(model_.control);
     InputState merged;
     if (model_.control.usesSlots) {
         const DeviceInputs all = input_->pollAll();
         frameDevices_ = all;
         model_.control.polledDeviceCount = std::clamp(all.count, 1, DeviceInputs::kMaxDevices);
+        if (model_.lan.netRole == NetRole::Client) NoteOwnDevice(all);
         for (int d = 0; d < model_.control.polledDeviceCount; ++d) {
             OrInto(merged, all.devices[d]);
             // The replay list and viewer take the frame alone; nothing else
@@ -132,6 +137,20 @@ void RinkState::processInput() {
     }
     if (InputReader::quitRequested_ || merged.quit) running_ = false;
     RouteInput(merged);
+}
+
+void RinkState::NoteOwnDevice(const DeviceInputs& all) {
+    // The device a joiner's person plays on is the one he last used: at the
+    // start the first pad when there is one, as the set-up seats a person.
+    if (model_.lan.ownDevice < 0) model_.lan.ownDevice = model_.control.polledDeviceCount > 1 ? 1 : 0;
+    for (int d = 0; d < model_.control.polledDeviceCount; ++d) {
+        const InputState& k = all.devices[d];
+        if (k.up || k.down || k.left || k.right || k.pass || k.shoot || k.burst || k.utility || k.linePrev ||
+            k.lineNext || k.confirm || k.back || k.menu) {
+            model_.lan.ownDevice = d;
+            return;
+        }
+    }
 }
 
 void RinkState::RouteInput(const InputState& in) {
@@ -222,6 +241,10 @@ void RinkState::RouteInput(const InputState& in) {
         model_.control.singleHuman.passHold = -1.0f;
         return;
     }
+    // A joiner's keys go to the host, which plays them; played here as well
+    // they would drive the host's own row (the one local row a joiner's table
+    // restates) and shoot, pass and change lines on this screen alone.
+    if (model_.lan.netRole == NetRole::Client) return;
     if ((model_.control.usesSlots || !model_.control.parkedSlots.empty()) && model_.lan.netRole == NetRole::Offline)
         rink::ReconcileSlotDevices(model_.control, rink::PsetDeviceCount(model_.control));
     if (model_.control.usesSlots) {
@@ -361,10 +384,13 @@ void RinkState::LeaveRink() {
         machine_.popState();
         return;
     }
-    // A LAN match goes back to where LAN matches are joined, any other to the
-    // menu row it was started from.
+    // A LAN match goes back to where LAN matches are hosted and joined, on
+    // the row this machine came by: the host's on HOST MATCH, a joiner's on
+    // JOIN MATCH; any other match to the menu row it was started from.
     if (model_.lan.netRole != NetRole::Offline) {
-        ChangeTo(ScreenRoute::NetLobby);
+        const ui::NetRoleAction row =
+            model_.lan.netRole == NetRole::Host ? ui::NetRoleAction::HostMatch : ui::NetRoleAction::JoinMatch;
+        ChangeTo(ScreenRoute::NetLobbyAt, MenuRow{static_cast<int>(row)});
         return;
     }
     const ExhibitionConfig& config = model_.setup.config;

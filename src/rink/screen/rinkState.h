@@ -23,6 +23,7 @@
 #include "engine/frameButtons.h"
 #include "engine/inputReader.h"
 #include "match/overlays/hudResolve.h"
+#include "match/overlays/skaterTags.h"
 #include "match/overlays/matchSettingsPanel.h"
 #include "match/overlays/pregameBoard.h"
 #include "match/overlays/matchScreenModel.h"
@@ -72,6 +73,18 @@ public:
     void resume() override;
     std::string getStateID() const override { return "RINK"; }
 
+    // A name tag and its plate on the window: under its skater, or over his
+    // head where under him it would lie on the puck or on a tag placed before
+    // it, and clear of the heads-up panels (TagCovers). Empty without the
+    // tags' font; skaters seated in the box carry none.
+    struct PlacedTag {
+        rink::SkaterTag tag;
+        hud::Box plate;
+    };
+    std::vector<PlacedTag> PlacedTags() const;
+    // The puck's disc and its shadow on the window, with a little ice around them.
+    hud::Box PuckBox() const;
+
     // The match this screen shows and drives, and beside it what the screen
     // shows over it (menus, panels, the replay viewer, the heads-up skin).
     RinkModel& Model() { return model_; }
@@ -111,6 +124,8 @@ public:
     void ProcessPauseInput(const InputState& in);
     void ProcessGameOverInput(const InputState& in);
     // One human from his device: row -1 is the single human of the home side.
+    // A joiner notes which of this frame's devices its person plays on.
+    void NoteOwnDevice(const DeviceInputs& all);
     void ProcessSlotGameplay(int row, const InputState& in);
     void CloseOverlay();
     // Back to the screen below, or to a new main menu.
@@ -164,8 +179,7 @@ public:
     void DrawSkater(const SkaterComponent& c, glm::vec2 pos, SkateDir facing, const std::string& prefix, char hand,
                     float hitFlash, float fadeOut, float fallTimer, bool outline, int skinTone, int bodyType);
     void DrawCelebrationPose(const OnIceSkater& s, const char* prefix);
-    // A name tag under its skater, kept clear of the covers (TagCovers).
-    void DrawSkaterTag(const OnIceSkater& s, const std::string& text, const std::vector<hud::Box>& covers);
+    void DrawSkaterTag(const PlacedTag& tag);
     void DrawControlIndicator(const OnIceSkater& s, bool home);
     void DrawPokeStick(const OnIceSkater& s);
     void RenderSkaterReflections();

@@ -107,6 +107,12 @@ std::string NetLobbyModel::SeatLine() const {
     return LobbySeatLine(seat_, ClubAbbrFor(fixtureFirst_), ClubAbbrFor(fixtureSecond_));
 }
 
+void NetLobbyModel::Focus(ui::NetRoleAction action) {
+    const std::vector<ui::NetRoleRow> rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].action == action) cursor_ = static_cast<int>(i);
+}
+
 LobbyOutcome NetLobbyModel::Handle(const FrameButtons& input, const TypedText& text) {
     LobbyOutcome out;
     if (input.quit) {

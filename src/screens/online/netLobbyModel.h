@@ -15,21 +15,13 @@
 #include "match/exhibitionConfig.h"
 #include "match/lanSetup.h"
 #include "match/rinkGeometry.h"
+#include "ui/menuRows.h"
 
 namespace norvik {
 class NetClient;
 }  // namespace norvik
 
 namespace ui {
-
-enum class NetRoleAction : int {
-    HostMatch = 0,
-    JoinMatch = 1,
-    HostLeague = 2,
-    JoinLeague = 3,
-    ResumeLeague = 4,
-    Back = 5,
-};
 
 struct NetRoleRow {
     NetRoleAction action;
@@ -114,6 +106,9 @@ public:
     void OnChunk(const std::uint8_t* bytes, int size);
 
     void SetCanResume(bool canResume) { canResume_ = canResume; }
+    // The cursor on the role menu's row of that action (left where it is
+    // when the menu has none).
+    void Focus(ui::NetRoleAction action);
     const std::string& gmName() const { return LeagueGmName(); }
     std::vector<ui::NetRoleRow> Rows() const { return ui::NetRoleRows(canResume_); }
 

@@ -35,6 +35,10 @@ NetLobbyState::NetLobbyState(const ScreenContext& context)
     if (store_ != nullptr) store_->ClearAssets();
 }
 
+NetLobbyState::NetLobbyState(const ScreenContext& context, ui::NetRoleAction focus) : NetLobbyState(context) {
+    model_.Focus(focus);
+}
+
 NetLobbyState::~NetLobbyState() { onExit(); }
 
 bool NetLobbyState::onEnter() {

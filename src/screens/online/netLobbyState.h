@@ -18,6 +18,8 @@ class InputReader;
 class NetLobbyState : public QelState {
 public:
     explicit NetLobbyState(const ScreenContext& context);
+    // With the cursor on the row of that action.
+    NetLobbyState(const ScreenContext& context, ui::NetRoleAction focus);
     ~NetLobbyState() override;
 
     void processInput() override;

@@ -91,7 +91,7 @@ GameSetupModel::GameSetupModel(ExhibitionConfig config, LineSessions sessions, i
     for (GameSetupSlot& s : awaySlots_) s = GameSetupSlot{-1, true, position};
     homeSlots_[0].cpu = false;
     homeSlots_[0].device = controllers >= 1 ? 1 : 0;
-    TakeKeyboardSeat(rememberedSeat_, controllers, autoSwitch);
+    TakeKeyboardSeat(rememberedSeat_, controllers);
     DressVisitors();
 }
 
@@ -112,15 +112,16 @@ void GameSetupModel::StepJersey(bool home, int step) {
     else awayJerseyChosen_ = true;
 }
 
-void GameSetupModel::TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch) {
+void GameSetupModel::TakeKeyboardSeat(const KeyboardSeat& seat, int controllers) {
     if (!seat.known || seat.slot < 0 || seat.slot >= kSlotCount) return;
     // The club the keyboard played for decides the side; when neither club
     // of this match is that club, the side it sat on does.
     bool home = seat.home;
     if (seat.clubId == config_.homeId) home = true;
     else if (seat.clubId == config_.awayId) home = false;
-    // "Man" and "Any" follow the switching setting as it stands now.
-    const int position = seat.position >= 0 ? seat.position : (autoSwitch ? -1 : -2);
+    // The position he chose, "Man" and "Any" as well: only the person changes
+    // his seat, not a switching setting changed since.
+    const int position = seat.position;
     // Without a pad the keyboard leaves its first seat; with one the first
     // pad keeps it, unless the keyboard sat there itself.
     if (controllers < 1 || (home && seat.slot == 0)) homeSlots_[0] = GameSetupSlot{-1, true, homeSlots_[0].position};
@@ -549,6 +550,8 @@ const ExhibitionConfig& GameSetupModel::PrepareStart() {
     config_.awayJersey = SetupJerseyNames()[static_cast<size_t>(awayJersey_)];
     config_.slots = BuildSlots();
     rememberedSeat_ = KeyboardSeatNow();
+    config_.remembersKeyboardSeat = true;
+    config_.keyboardGridSlot = rememberedSeat_.known ? rememberedSeat_.slot : 0;
     auto allCpu = [&](bool home) {
         const auto& side = Slots(home);
         return std::all_of(side.begin(), side.end(), [](const GameSetupSlot& s) { return s.cpu; });

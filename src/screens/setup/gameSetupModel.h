@@ -166,7 +166,7 @@ private:
     void MoveDown();
     std::string SideIssues(bool home) const;
     void BuildSideRoster(bool home);
-    void TakeKeyboardSeat(const KeyboardSeat& seat, int controllers, bool autoSwitch);
+    void TakeKeyboardSeat(const KeyboardSeat& seat, int controllers);
     void DressVisitors();
     // The side's jersey one option on (step +1) or back (-1).
     void StepJersey(bool home, int step);

@@ -526,6 +526,9 @@ TEST_F(SetupModel, TheKeyboardTakesTheSeatItHadWhenTheLastExhibitionStarted) {
     first.PrepareStart();
     const KeyboardSeat seat = first.RememberedSeat();
     EXPECT_EQ(seat, (KeyboardSeat{true, "vegas", false, 2, 1}));
+    // The match is told where in the grid it sat, to remember a seat changed there.
+    EXPECT_TRUE(first.config().remembersKeyboardSeat);
+    EXPECT_EQ(first.config().keyboardGridSlot, 2);
 
     struct Case {
         const char* what;
@@ -547,9 +550,16 @@ TEST_F(SetupModel, TheKeyboardTakesTheSeatItHadWhenTheLastExhibitionStarted) {
         EXPECT_EQ(m.Slots(home)[2].position, 1) << c.what;
     }
 
-    // "Man" and "Any" follow the switching setting of the day.
+    // "Man" and "Any" come back as he chose them, whatever the switching
+    // setting says by now: only the person changes his seat.
+    for (const bool autoSwitch : {true, false})
+        for (const int chosen : {-2, -1}) {
+            GameSetupModel m(TwoClubs("carolina", "vegas"), {}, 0, autoSwitch, KeyboardSeat{true, "vegas", false, 1, chosen});
+            EXPECT_EQ(m.Slots(false)[1].position, chosen) << "auto-switch " << autoSwitch;
+            m.PrepareStart();
+            EXPECT_EQ(m.RememberedSeat().position, chosen);
+        }
     GameSetupModel any(TwoClubs("carolina", "vegas"), {}, 0, true, KeyboardSeat{true, "vegas", false, 1, -2});
-    EXPECT_EQ(any.Slots(false)[1].position, -1);
     // A match the keyboard took no part in forgets the seat.
     ToggleAt(any, false, 1, 0);
     any.PrepareStart();
