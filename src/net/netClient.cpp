@@ -54,7 +54,12 @@ void NetClient::Disconnect(const std::string& reason) {
         NetWriteToken(payload + 4, serverToken);
         std::copy(text.begin(), text.end(), payload + 8);
         payload[8 + text.size()] = 0;
-        SendControl(NetControlId::Close, payload, static_cast<int>(8 + text.size() + 1));
+        // Nothing is resent once the socket is closed, so one lost datagram
+        // would leave the server waiting out its time-out for a peer that
+        // has gone; the server acts on the first copy and finds no seat for
+        // the others.
+        for (int copy = 0; copy < kCloseCopies; ++copy)
+            SendControl(NetControlId::Close, payload, static_cast<int>(8 + text.size() + 1));
     }
     Fail(reason);
 }

@@ -22,6 +22,8 @@ class NetClient {
 public:
     static constexpr std::uint32_t kHandshakeResendMs = 500;
     static constexpr std::uint32_t kConnectTimeoutMs = 10000;
+    // How many times Disconnect sends its CLOSE.
+    static constexpr int kCloseCopies = 3;
 
     NetClient();
     ~NetClient();
@@ -32,7 +34,8 @@ public:
     // and sends CONNECT; the handshake completes in Poll. False, with an
     // error line, when the host does not resolve or the socket does not open.
     bool Connect(const std::string& host, std::uint16_t port);
-    // Sends CLOSE with the reason when connected or handshaking, then fails with it.
+    // Sends CLOSE with the reason (in a few copies, as no copy is ever sent
+    // again) when connected or handshaking, then fails with it.
     void Disconnect(const std::string& reason);
     // Reads every waiting datagram from the server, then flushes.
     void Poll();

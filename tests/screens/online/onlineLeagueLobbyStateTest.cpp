@@ -13,6 +13,8 @@
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
 #include "league/defaultTeams.h"
+#include "net/netServer.h"
+#include "net/netTestSupport.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
 
@@ -300,6 +302,30 @@ TEST_F(OnlineLeagueLobbyStateTest, AJoinerAcceptsOrDeclinesAnOfferOnlyWhenAsked)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front(), league::EncodeTradeAnswer(joiner.replicaTrades.back().trade));
     EXPECT_FALSE(lobby->askingTrade());
+}
+
+// A GM who presses Backspace on his seated board leaves the league room
+// there and then: the host's board says so at once, not after its link to
+// him times out.
+TEST_F(OnlineLeagueLobbyStateTest, AGmsBackspaceTellsTheHostAtOnceThatHeLeft) {
+    Franchise league = DraftTimeLeague();
+    league.gmSeats.pop_back();
+    league::LeagueHostSession host(&league, 5, false);
+    ASSERT_TRUE(host.Start(0));
+    const uint16_t port = host.server->socket.GetBoundPort();
+    OnlineLeagueLobbyState* lobby = Joiner();
+    ASSERT_TRUE(lobby->joiner()->Connect("127.0.0.1", port, "Mika"));
+    ASSERT_TRUE(nettest::PumpUntil([&] { return lobby->joiner()->joinPhase == 2 && !host.clientClubs.empty(); },
+                                   [&] {
+                                       host.Pump();
+                                       lobby->update();
+                                   }))
+        << lobby->joiner()->joinerStatus;
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+    EXPECT_TRUE(nettest::PumpUntil([&] { return host.clientClubs.empty(); }, [&] { host.Pump(); }, 1000));
+    EXPECT_EQ(host.hostStatus, "Mika LEFT THE LEAGUE ROOM");
+    host.Stop();
 }
 
 }  // namespace
