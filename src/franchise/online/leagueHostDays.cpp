@@ -55,8 +55,19 @@ void LeagueHostSession::UpdateHostDuties() {
     voteOpenedTicks = norvik::ActiveClock().TicksMs();
     seatedNames.clear();
     dayVoters.clear();
-    for (const Franchise::GmSeat& seat : franchise->gmSeats) seatedNames.push_back(seat.name);
+    // A GM who is not here holds up no day but the one his link dropped on.
+    for (const Franchise::GmSeat& seat : franchise->gmSeats)
+        if (SeatConnected(seat.seat, seat.club) || awaitedOnce.count(seat.name) != 0) seatedNames.push_back(seat.name);
+    awaitedOnce.clear();
     BroadcastDayState();
+}
+
+std::vector<std::string> LeagueHostSession::Awaited() const {
+    std::vector<std::string> names;
+    if (!VotePending() || voteDay != SessionDayNow()) return names;
+    for (const std::string& name : seatedNames)
+        if (!Holds(dayVoters, name)) names.push_back(name);
+    return names;
 }
 
 std::vector<SessionFixture> LeagueHostSession::Remaining() const {

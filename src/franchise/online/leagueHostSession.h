@@ -106,6 +106,11 @@ public:
     // Milliseconds of the vote's wait still to run; 0 once it timed out.
     uint32_t VoteMsLeft() const;
     bool HostVoted() const;
+    // The seated GMs the open vote still waits for, in seat order.
+    std::vector<std::string> Awaited() const;
+    // Whether the seat of this id and club is held by someone here now: the
+    // host's own seat always is.
+    bool SeatConnected(int32_t seatId, const std::string& club) const;
     // "READY (VOTE)": the host's own vote.
     void CastHostVote();
     // Commits the advance of the day under vote when the vote allows it; a
@@ -137,8 +142,14 @@ public:
     std::string hostStatus;
     std::unique_ptr<norvik::NetServer> server;
     std::map<int, std::string> clientClubs;
+    // Who the day's vote waits for: the host, the GMs here when it opened or
+    // seated since, and those owed one wait (awaitedOnce).
     std::vector<std::string> seatedNames;
     std::vector<std::string> dayVoters;
+    // GMs whose link dropped while no vote was open: the next vote waits for
+    // each of them once, in case he is on his way back; a GM who left the
+    // room is never waited for.
+    std::set<std::string> awaitedOnce;
     int voteDay = -1;
     uint32_t voteOpenedTicks = 0;
     int lastAdvancedDay = -1;
@@ -173,8 +184,9 @@ private:
     bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;
-    // Whether the seat of this id and club is held by someone here now.
-    bool SeatConnected(int32_t seatId, const std::string& club) const;
+    // The day's vote after a GM went: one who left is no longer waited for,
+    // one whose link dropped is waited for once.
+    void ForgetVoterOnDeparture(const std::string& name, bool leftTheRoom);
     void EndBaseTransfer();
     // The head of the queue has every piece: its figures kept and logged, the next one's turn.
     void FinishBaseTransfer();

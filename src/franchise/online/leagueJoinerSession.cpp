@@ -251,18 +251,34 @@ void LeagueJoinerSession::HandleEvent(const uint8_t* payload, size_t size) {
 void LeagueJoinerSession::HandleDayState(const uint8_t* payload, size_t size) {
     stateVoters.clear();
     stateAllVoted = false;
+    stateWait = DayWait{};
+    stateTicks = norvik::ActiveClock().TicksMs();
     if (size < 6) return;
     stateDay = static_cast<int16_t>(payload[0] | (payload[1] << 8));
     size_t pos = 6;
+    if (!GetNames(payload, size, pos, stateVoters)) return;
+    uint8_t allVoted = 0;
+    if (!GetU8(payload, size, pos, allVoted)) return;
+    stateAllVoted = allVoted == 1;
+    // A host of the previous build ends here and tells no wait.
+    DayWait wait;
+    if (GetU32(payload, size, pos, wait.msLeft) && GetNames(payload, size, pos, wait.awaited)) stateWait = wait;
+}
+
+bool LeagueJoinerSession::GetNames(const uint8_t* payload, size_t size, size_t& pos, std::vector<std::string>& names) {
     uint8_t count = 0;
-    if (!GetU8(payload, size, pos, count)) return;
+    if (!GetU8(payload, size, pos, count)) return false;
     for (uint8_t i = 0; i < count; ++i) {
         std::string name;
-        if (!GetText(payload, size, pos, name)) return;
-        stateVoters.push_back(std::move(name));
+        if (!GetText(payload, size, pos, name)) return false;
+        names.push_back(std::move(name));
     }
-    uint8_t allVoted = 0;
-    if (GetU8(payload, size, pos, allVoted)) stateAllVoted = allVoted == 1;
+    return true;
+}
+
+uint32_t LeagueJoinerSession::WaitMsLeft(uint32_t nowMs) const {
+    const uint32_t passed = nowMs - stateTicks;
+    return passed >= stateWait.msLeft ? 0 : stateWait.msLeft - passed;
 }
 
 void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {

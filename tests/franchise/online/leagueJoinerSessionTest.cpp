@@ -316,7 +316,8 @@ TEST_F(LeagueJoiner, TheDayStateGivesTheDayAndTheVotersThatFit) {
     Feed(joiner, state);
     EXPECT_EQ(joiner.stateDay, 4);
     EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "gm1"}));
-    state.resize(state.size() - 2);  // the flag after the voters gone, the last name no longer fits
+    // The flag and the wait after the voters gone, and the last name no longer fits.
+    state.resize(state.size() - 7);
     Feed(joiner, state);
     EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host"}));
     Feed(joiner, Bytes{10, 1, 0});
