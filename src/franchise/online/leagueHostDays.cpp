@@ -132,8 +132,31 @@ bool LeagueHostSession::AdvanceDay(bool force, const DayRules& rules) {
     return true;
 }
 
+bool LeagueHostSession::OwnGameAhead() const {
+    if (franchise == nullptr) return false;
+    const std::string& own = franchise->playerTeam;
+    for (const SessionFixture& fixture : Remaining())
+        if (fixture.home == own || fixture.away == own) return true;
+    return false;
+}
+
+std::optional<SessionFixture> LeagueHostSession::SimToOwnGame() {
+    if (!OwnGameAhead()) return std::nullopt;
+    if (SimFixtures(franchise->playerTeam) > 0) SaveFranchise();
+    const std::vector<SessionFixture> fixtures = Remaining();
+    if (fixtures.empty()) return std::nullopt;
+    const SessionFixture& next = fixtures.front();
+    if (next.home != franchise->playerTeam && next.away != franchise->playerTeam) return std::nullopt;
+    return next;
+}
+
 void LeagueHostSession::SimRemaining() {
     if (franchise == nullptr) return;
+    if (SimFixtures({}) < 0) return;
+    SaveFranchise();
+}
+
+int LeagueHostSession::SimFixtures(const std::string& stopAtClub) {
     const Season& season = franchise->season;
     std::vector<SessionFixture> fixtures;
     int seedDay = 0;
@@ -144,12 +167,14 @@ void LeagueHostSession::SimRemaining() {
         fixtures = RemainingFixtures(season, seedDay);
     } else {
         seedDay = SessionDay(season);
-        if (seedDay < 0) return;
+        if (seedDay < 0) return -1;
         fixtures = Remaining();
         playoff = true;
     }
+    int settled = 0;
     for (const SessionFixture& fixture : fixtures) {
         if (playoff && SessionDay(franchise->season) != seedDay) break;
+        if (!stopAtClub.empty() && (fixture.home == stopAtClub || fixture.away == stopAtClub)) break;
         const TeamRatings home = ClubRatingsNow(franchise, fixture.home);
         const TeamRatings away = ClubRatingsNow(franchise, fixture.away);
         const uint32_t seed = WorldGameSeed(franchise->season.seed, {seedDay, fixture.home, fixture.away}, nullptr);
@@ -161,8 +186,9 @@ void LeagueHostSession::SimRemaining() {
                                 : SimulateGame(fixture.home, home, fixture.away, away, seed);
         result.playoff = playoff;
         if (!CommitEvent(result)) break;
+        ++settled;
     }
-    SaveFranchise();
+    return settled;
 }
 
 }  // namespace league

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -119,6 +120,13 @@ public:
     // The remaining fixtures of the day (in the playoffs one game) simulated
     // and committed; the franchise saved once.
     void SimRemaining();
+    // Whether the host's own club plays in what remains of the day: the
+    // only game the host plays by hand.
+    bool OwnGameAhead() const;
+    // The host's own game of the day, once the day's fixtures before it are
+    // simulated and committed (and saved); none when his club plays no game
+    // in what remains, or a refused result stopped short of it.
+    std::optional<SessionFixture> SimToOwnGame();
     int DraftChoiceCount() const { return static_cast<int>(draftChoices.size()); }
 
     // Where messages go. By default to the server through one outbox per
@@ -181,6 +189,11 @@ private:
     void HandleJoin(int clientId, const uint8_t* payload, size_t size);
     void HandleVote(int clientId, const uint8_t* payload, size_t size);
     void HandleDraftChoice(int clientId, const uint8_t* payload, size_t size);
+    // Simulates and commits the remaining fixtures of the day (in the
+    // playoffs the next game) in order, stopping before the first of
+    // stopAtClub when it is given; the count settled, -1 when there is no
+    // day to settle. Saves nothing.
+    int SimFixtures(const std::string& stopAtClub);
     bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;

@@ -314,13 +314,15 @@ void OnlineLeagueLobbyState::SimRemaining() {
 
 void OnlineLeagueLobbyState::PushNextGame() {
     if (host_ == nullptr || host_->franchise == nullptr) return;
-    const std::vector<league::SessionFixture> fixtures = host_->Remaining();
-    if (fixtures.empty()) return;
+    // The day's games before the host's own are settled first, as a season's
+    // PLAY NEXT GAME settles the games before the user's.
+    const std::optional<league::SessionFixture> fixture = host_->SimToOwnGame();
+    if (!fixture) return;
     const Franchise& franchise = *host_->franchise;
     const bool playoff = NextGameIsPlayoff(franchise);
     const int devices = static_cast<int>(SdlInputDevices::Instance().size()) + 1;
     std::optional<HandPlayedGame> game =
-        HandPlayedGameFor(franchise, fixtures.front(), LoadTeams(), devices, GameSettings().autoSwitch, playoff);
+        HandPlayedGameFor(franchise, *fixture, LoadTeams(), devices, GameSettings().autoSwitch, playoff);
     if (!game) return;
     pendingIsPlayoff_ = playoff;
     pendingResult_ = MatchResult{};

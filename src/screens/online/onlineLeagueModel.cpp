@@ -125,10 +125,10 @@ std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host) {
         league::HoldDraftRow::Hidden)
         rows.push_back(BoardRow::HoldDraft);
     if (!host.VotePending()) {
-        if (!host.Remaining().empty()) {
-            rows.push_back(BoardRow::PlayNextGame);
-            rows.push_back(BoardRow::SimRemaining);
-        }
+        // The host plays his own club's games and no other: a day or a
+        // playoff game without his club is only settled.
+        if (host.OwnGameAhead()) rows.push_back(BoardRow::PlayNextGame);
+        if (!host.Remaining().empty()) rows.push_back(BoardRow::SimRemaining);
         return rows;
     }
     if (!host.HostVoted()) rows.push_back(BoardRow::ReadyVote);

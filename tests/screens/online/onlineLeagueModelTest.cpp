@@ -628,4 +628,58 @@ TEST_F(OnlineLeagueModelTest, TheDayAndTheWaitReadAlikeOnTheHostsAndAGmsBoard) {
     EXPECT_FALSE(JoinerVoteOpen(gm));
 }
 
+// The host plays his own club's games only: the day's games before his are
+// settled first, and a day or a playoff game without his club is only settled.
+TEST_F(OnlineLeagueModelTest, PlayNextGameIsTheHostsOwnGameAndNoOtherClubs) {
+    Franchise f = SmallLeague(4, 0, 0);
+    f.season.schedule = {{0, "c2", "c3"}, {0, "c0", "c1"}, {1, "c2", "c3"}};
+    auto host = Host(f);
+    EXPECT_EQ(HostRows(*host), (std::vector<BoardRow>{BoardRow::PlayNextGame, BoardRow::SimRemaining}));
+    const std::optional<league::SessionFixture> own = host->SimToOwnGame();
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(*own, (league::SessionFixture{"c0", "c1"}));
+    ASSERT_EQ(host->eventLog.size(), 1u) << "the game before the host's is settled";
+    EXPECT_EQ(host->eventLog[0].result.home, "c2");
+    MatchResult match;
+    match.homeId = "c0";
+    match.awayId = "c1";
+    match.homeScore = 3;
+    ASSERT_TRUE(FoldHandPlayedMatch(*host, false, true, match));
+    host->UpdateHostDuties();
+    host->CastHostVote();
+    ASSERT_TRUE(host->AdvanceDay(false));
+    // Day 1 has no game of c0's.
+    EXPECT_EQ(HostRows(*host), std::vector<BoardRow>{BoardRow::SimRemaining});
+    EXPECT_FALSE(host->SimToOwnGame().has_value());
+    EXPECT_EQ(host->eventLog.size(), 3u) << "nothing settled for a game that is not the host's";
+
+    // The playoffs: a series without the host's club is settled, never played.
+    Franchise p = SmallLeague(8, 1, 1);
+    auto playoffHost = Host(p);
+    playoffHost->lastAdvancedDay = 0;
+    playoffHost->UpdateHostDuties();
+    ASSERT_EQ(p.season.playoffs.rounds.at(0).size(), 2u);
+    const PlayoffSeries other = p.season.playoffs.rounds[0][1];
+    const league::SessionFixture live = playoffHost->Remaining().at(0);
+    p.playerTeam = other.higherSeed;
+    p.gmSeats[0].club = p.playerTeam;
+    ASSERT_NE(live.home, p.playerTeam);
+    ASSERT_NE(live.away, p.playerTeam);
+    EXPECT_EQ(HostRows(*playoffHost), std::vector<BoardRow>{BoardRow::SimRemaining});
+    EXPECT_FALSE(playoffHost->SimToOwnGame().has_value());
+    // Once the first series is decided, the host's is the one to play.
+    while (playoffHost->Remaining().at(0).home != p.playerTeam && playoffHost->Remaining().at(0).away != p.playerTeam) {
+        playoffHost->SimRemaining();
+        playoffHost->UpdateHostDuties();
+        playoffHost->lastAdvancedDay = playoffHost->SessionDayNow();
+        ASSERT_LT(p.season.playoffs.gameLog.size(), 8u);
+    }
+    EXPECT_EQ(HostRows(*playoffHost), (std::vector<BoardRow>{BoardRow::PlayNextGame, BoardRow::SimRemaining}));
+    const size_t played = p.season.playoffs.gameLog.size();
+    const std::optional<league::SessionFixture> mine = playoffHost->SimToOwnGame();
+    ASSERT_TRUE(mine.has_value());
+    EXPECT_TRUE(mine->home == p.playerTeam || mine->away == p.playerTeam);
+    EXPECT_EQ(p.season.playoffs.gameLog.size(), played);
+}
+
 }  // namespace
