@@ -40,6 +40,7 @@ bool NetClient::Connect(const std::string& host, std::uint16_t port) {
     handshake = ClientHandshakeState::Connecting;
     connected = false;
     disconnectReported = false;
+    closedByServer = false;
     connectStartMs = lastHandshakeSendMs = Now();
     SendHandshake();
     logger.Log("NetClient: connecting to " + NetAddressToString(serverAddress));
@@ -132,6 +133,7 @@ void NetClient::ProcessControl(const NetControlPacket& packet) {
         // The server's text is cleaned before it reaches the log and the lobby's refusal line.
         const std::string reason = NetCleanReason(packet.payload, packet.payloadSize, "closed by server");
         logger.Log("NetClient: closed (" + reason + ")");
+        closedByServer = true;
         Fail(reason);
     }
 }
@@ -178,6 +180,12 @@ void NetClient::SendHandshake() {
     } else if (handshake == ClientHandshakeState::Connecting) {
         SendControl(NetControlId::Connect, payload, 4);
     }
+}
+
+std::string NetJoinEndLine(const std::string& reason, bool closedByServer, bool handshakeDone) {
+    if (closedByServer) return "HOST REFUSED: " + reason;
+    if (!handshakeDone) return "NO HOST ANSWERED: " + reason;
+    return "LOST THE HOST: " + reason;
 }
 
 }  // namespace norvik

@@ -73,10 +73,18 @@ public:
     std::uint32_t lastHandshakeSendMs = 0;
     bool connected = false;
     bool disconnectReported = false;
+    // The attempt ended with the server's own CLOSE, not a time-out of ours.
+    bool closedByServer = false;
     Logger logger;
 
 private:
     void SendHandshake();
 };
+
+// What a screen that joins a host says when the attempt ends before it was
+// let in: the host's own CLOSE is its refusal, with the host's reason; a
+// handshake that nobody answered found no host to refuse it; a link that
+// failed after the handshake lost the host.
+std::string NetJoinEndLine(const std::string& reason, bool closedByServer, bool handshakeDone);
 
 }  // namespace norvik

@@ -84,7 +84,8 @@ void LeagueJoinerSession::OnConnected() {
 void LeagueJoinerSession::OnDisconnected(const std::string& reason) {
     if (joinPhase == 0) return;
     // Once seated the host did not refuse anything: it went, and the reason says how.
-    joinerStatus = (joinPhase == 2 ? "LOST THE HOST: " : "HOST REFUSED: ") + reason;
+    const bool closedByHost = client != nullptr && client->closedByServer;
+    joinerStatus = joinPhase == 2 ? "LOST THE HOST: " + reason : norvik::NetJoinEndLine(reason, closedByHost, connectedOnce);
     joinRefused = true;
     BackToTyping();
 }

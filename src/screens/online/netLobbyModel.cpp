@@ -280,7 +280,7 @@ void NetLobbyModel::OnConnected() {
 }
 
 void NetLobbyModel::OnDisconnected(const std::string& reason) {
-    statusText_ = kLobbyRefused + reason;
+    statusText_ = norvik::NetJoinEndLine(reason, client_ != nullptr && client_->closedByServer, connected_);
     refused_ = true;
 }
 

@@ -47,7 +47,6 @@ inline constexpr const char* kLobbyTypeAddress = "TYPE THE HOST'S IP ADDRESS";
 inline constexpr const char* kLobbyCouldNotResolve = "COULD NOT RESOLVE ";
 inline constexpr const char* kLobbyConnecting = "CONNECTING TO ";
 inline constexpr const char* kLobbyWaitingForFixture = "CONNECTED - WAITING FOR THE FIXTURE ...";
-inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
 inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
 inline constexpr const char* kLobbyLeftReason = rink::kLanLobbyLeftReason;
 inline constexpr const char* kLobbyTypeGmName = "TYPE YOUR GM NAME";

@@ -411,11 +411,14 @@ TEST_F(LeagueJoiner, AGmWhoLeftTakesHisSeatBackByNameBeforeAndAfterAForcedDay) {
 TEST_F(LeagueJoiner, ASeatedJoinerIsToldTheHostWentNotThatItRefused) {
     struct Case {
         int phase;
+        bool connected;
         std::string status;
     };
-    for (const Case& c : {Case{1, "HOST REFUSED: timeout"}, Case{2, "LOST THE HOST: timeout"}}) {
+    for (const Case& c : {Case{1, false, "NO HOST ANSWERED: timeout"}, Case{1, true, "LOST THE HOST: timeout"},
+                          Case{2, true, "LOST THE HOST: timeout"}}) {
         league::LeagueJoinerSession joiner;
         joiner.joinPhase = c.phase;
+        joiner.connectedOnce = c.connected;
         joiner.OnDisconnected("timeout");
         EXPECT_EQ(joiner.joinerStatus, c.status);
         EXPECT_EQ(joiner.joinPhase, 0);

@@ -17,6 +17,7 @@
 #include "leagueSessionWire.h"
 #include "net/netClient.h"
 #include "net/netServer.h"
+#include "net/netTestSupport.h"
 #include "onlineLeagueWorld.h"
 #include "support/delayLink.h"
 #include "support/tempBase.h"
@@ -154,6 +155,24 @@ TEST_F(LeagueRoom, ADropBeforeTheVoteIsWaitedForAtThatVoteOnly) {
     wire.AddJoiner(2);
     wire.Join(2, "Marta");
     EXPECT_EQ(h.Awaited(), (Names{"host", "Marta"}));
+}
+
+// Nobody refuses a GM at an address where no host listens: he reads that
+// no host answered; a host that does turn him away is named as refusing.
+TEST_F(LeagueRoom, AJoinNobodyAnsweredIsToldApartFromARefusal) {
+    nettest::RawPeer silent;
+    league::LeagueJoinerSession gm;
+    joiners_.push_back(&gm);
+    ASSERT_TRUE(gm.Connect("127.0.0.1", norvik::NetPortToHost(silent.address()), "Marta"));
+    ASSERT_TRUE(RunUntil([&] { return gm.joinPhase == 0; }, 12000));
+    EXPECT_EQ(gm.joinerStatus, "NO HOST ANSWERED: connection timed out");
+
+    ASSERT_TRUE(host.Start(0));
+    host.server->BanIp(0x7F000001u, 60);
+    ASSERT_TRUE(gm.Connect("127.0.0.1", host.server->socket.GetBoundPort(), "Marta"));
+    ASSERT_TRUE(RunUntil([&] { return gm.joinPhase == 0; }, 2000));
+    EXPECT_EQ(gm.joinerStatus, "HOST REFUSED: banned");
+    host.Stop();
 }
 
 }  // namespace
