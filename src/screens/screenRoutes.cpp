@@ -448,6 +448,12 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::NetLobby, "NET_LOBBY",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new NetLobbyState(c); }},
+    {ScreenRoute::NetLobbyGmName, "NET_LOBBY_GM_NAME",
+     [](const ScreenContext& c, OnlineJoin&& join) -> norvik::GameState* {
+         auto* lobby = new NetLobbyState(c);
+         lobby->RetypeGmName(join.gmName, join.refusal);
+         return lobby;
+     }},
     {ScreenRoute::InternationalCupMen, "INTL_CUP_MEN",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new InternationalCupState(c, false); }},
     {ScreenRoute::InternationalCupWomen, "INTL_CUP_WOMEN",

@@ -101,6 +101,7 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::TeamPickerLanHost, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
         {ScreenRoute::TeamPickerOnlineLeague, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
         {ScreenRoute::NetLobby, [] { return ScreenArgument{}; }, "NET_LOBBY"},
+        {ScreenRoute::NetLobbyGmName, [] { return ScreenArgument{OnlineJoin{"Mika", "REFUSED"}}; }, "NET_LOBBY"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));

@@ -53,6 +53,7 @@ bool LeagueJoinerSession::Connect(const std::string& host, uint16_t port, const 
     hostPort = port;
     gmName = name;
     joinRefused = false;
+    nameRefused = false;
     if (host.empty()) {
         joinerStatus = "TYPE THE HOST'S IP ADDRESS";
         return false;
@@ -231,6 +232,7 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
 void LeagueJoinerSession::HandleRefused(const uint8_t* payload, size_t size) {
     const std::string line = RefusedStatusLine(payload, size);
     if (!line.empty()) joinerStatus = line;
+    nameRefused = !line.empty() && payload[0] == static_cast<uint8_t>(RefuseReason::GmAlreadyIn);
     joinRefused = true;
     BackToTyping();
 }

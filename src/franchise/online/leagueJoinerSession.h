@@ -89,6 +89,8 @@ public:
     std::string gmName;
     bool connectedOnce = false;
     bool joinRefused = false;
+    // The host refused the GM name: another GM of that name is in the league.
+    bool nameRefused = false;
     std::string joinerStatus;
     int myGmId = -1;
     std::string myClub;

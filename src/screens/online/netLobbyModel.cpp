@@ -273,6 +273,15 @@ void NetLobbyModel::Leave() {
     DropClient();
 }
 
+void NetLobbyModel::RetypeGmName(const std::string& name, const std::string& refusal) {
+    DropClient();
+    LeagueGmName() = StripNameControls(name);
+    statusText_ = refusal;
+    for (std::size_t i = 0; i < Rows().size(); ++i)
+        if (Rows()[i].action == ui::NetRoleAction::JoinLeague) cursor_ = static_cast<int>(i);
+    phase_ = GmName;
+}
+
 void NetLobbyModel::OnConnected() {
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
     if (client_ != nullptr) client_->Send(hello.data(), static_cast<int>(hello.size()), true);

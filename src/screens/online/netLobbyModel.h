@@ -106,6 +106,8 @@ public:
     LobbyOutcome PumpJoin();
     // Disconnects from the host ("left the lobby") and lets the client go.
     void Leave();
+    // The GM name step again, with the name the league's host refused and why.
+    void RetypeGmName(const std::string& name, const std::string& refusal);
 
     // The client's callbacks, as the transport calls them.
     void OnConnected();

@@ -123,9 +123,13 @@ void OnlineLeagueLobbyState::processInput() {
         selectedTrade_ = 0;
         return;
     }
-    // Escape leaves a joiner's lobby at once, typed address or not.
+    // Escape leaves a joiner's lobby at once, typed address or not; after the
+    // host refused his name it goes back a step, to type another.
     if (in.menuPressed && joiner_ != nullptr) {
-        ChangeTo(ScreenRoute::MainMenu);
+        if (joiner_->joinPhase == 0 && joiner_->nameRefused)
+            ChangeTo(ScreenRoute::NetLobbyGmName, OnlineJoin{joiner_->gmName, joiner_->joinerStatus});
+        else
+            ChangeTo(ScreenRoute::MainMenu);
         return;
     }
     if (in.backPressed && !typing) {

@@ -12,6 +12,7 @@
 #include "franchise/online/leagueMessages.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "screens/online/netLobbyState.h"
 #include "league/defaultTeams.h"
 #include "net/netServer.h"
 #include "net/netTestSupport.h"
@@ -231,6 +232,32 @@ TEST_F(OnlineLeagueLobbyStateTest, EscapeLeavesTheAddressEntryInOnePressWhatever
     Press(lobby, {SDLK_ESCAPE});
     EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// A name the host refused is typed again where it was typed: Escape goes
+// back to the GM name with the name and the refusal, not to the main menu.
+TEST_F(OnlineLeagueLobbyStateTest, EscapeAfterARefusedNameGoesBackToTheName) {
+    OnlineLeagueLobbyState* lobby = Joiner();
+    league::LeagueJoinerSession& joiner = *lobby->joiner();
+    joiner.joinPhase = 1;
+    const std::vector<uint8_t> refused{3, static_cast<uint8_t>(league::RefuseReason::GmAlreadyIn), 6, 13};
+    joiner.OnChunk(refused.data(), static_cast<int>(refused.size()));
+    ASSERT_EQ(joiner.joinPhase, 0);
+    Press(lobby, {SDLK_ESCAPE});
+    auto* lobbyScreen = dynamic_cast<NetLobbyState*>(Top());
+    ASSERT_NE(lobbyScreen, nullptr);
+    EXPECT_EQ(lobbyScreen->model().phase(), NetLobbyModel::GmName);
+    EXPECT_EQ(lobbyScreen->model().gmName(), "Mika");
+    EXPECT_EQ(lobbyScreen->model().statusText(), "REFUSED: THAT GM IS ALREADY IN THE LEAGUE");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    lobbyScreen->render();
+    // Another refusal still leaves for the main menu.
+    lobby = Joiner();
+    lobby->joiner()->joinPhase = 1;
+    const std::vector<uint8_t> full{3, static_cast<uint8_t>(league::RefuseReason::LeagueFull), 6, 13};
+    lobby->joiner()->OnChunk(full.data(), static_cast<int>(full.size()));
+    Press(lobby, {SDLK_ESCAPE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
 }
 
 TEST_F(OnlineLeagueLobbyStateTest, TheHostBoardSettlesTheDayAndOpensItsVote) {
