@@ -253,6 +253,12 @@ void LeagueHostSession::OnHostChunk(int clientId, const uint8_t* bytes, int size
                 HandleTradeAnswer(clientId, proposal);
             break;
         }
+        case Message::TradeDecline: {
+            TradeProposal proposal;
+            if (DecodeTradeAnswer(std::string_view(reinterpret_cast<const char*>(payload), length), proposal))
+                HandleTradeDecline(clientId, proposal);
+            break;
+        }
         case Message::DraftChoice: HandleDraftChoice(clientId, payload, length); break;
         default: break;
     }
@@ -389,6 +395,20 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     } else {
         hostStatus = "TRADE REFUSED: " + reason;
     }
+}
+
+void LeagueHostSession::HandleTradeDecline(int clientId, const TradeProposal& proposal) {
+    const auto known = clientClubs.find(clientId);
+    if (known == clientClubs.end() || known->second != proposal.secondClub) return;
+    const std::vector<TradeProposal> pending = PendingTradesFor(eventLog, proposal.secondClub);
+    if (std::none_of(pending.begin(), pending.end(),
+                     [&](const TradeProposal& offer) { return SameTradeOffer(offer, proposal); }))
+        return;
+    std::string name = proposal.secondClub;
+    for (const Franchise::GmSeat& seat : franchise->gmSeats)
+        if (seat.club == proposal.secondClub) name = seat.name;
+    hostStatus = name + " DECLINED THE TRADE";
+    HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
 }
 
 void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& reason) {

@@ -83,6 +83,9 @@ public:
     // to it ends; its seat stays. The status says which GM went and why.
     void OnClientDisconnected(int clientId, const std::string& reason = {});
     void HandleTradeAnswer(int clientId, const TradeProposal& proposal);
+    // The GM of the offer's receiving club turned it down: the host is told.
+    // The offer stays in the log, open, as nothing is committed for it.
+    void HandleTradeDecline(int clientId, const TradeProposal& proposal);
     // Every connected client, each through its own outbox.
     void Broadcast(const std::vector<uint8_t>& bytes);
     void BroadcastDayState();

@@ -158,6 +158,10 @@ bool LeagueJoinerSession::SendTradeAnswer(const TradeProposal& proposal) {
     return SendToHost(EncodeTradeAnswer(proposal));
 }
 
+bool LeagueJoinerSession::SendTradeDecline(const TradeProposal& proposal) {
+    return SendToHost(EncodeTradeDecline(proposal));
+}
+
 bool LeagueJoinerSession::SendDraftChoice(uint64_t playerKey) { return SendToHost(EncodeDraftChoice(playerKey)); }
 
 std::vector<TradeProposal> LeagueJoinerSession::PendingTrades() const {

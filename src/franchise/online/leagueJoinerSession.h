@@ -63,6 +63,7 @@ public:
     // VOTE with the GM name, unless the last DAY STATE already counts it.
     bool SendVote();
     bool SendTradeAnswer(const TradeProposal& proposal);
+    bool SendTradeDecline(const TradeProposal& proposal);
     // The draft screen's send hook.
     bool SendDraftChoice(uint64_t playerKey);
     // What is left at nowMs of the wait the last DAY STATE told; 0 once it ran out.

@@ -54,6 +54,8 @@ enum class Message : uint8_t {
     // the receipts make up for what is lost (leagueBaseTransfer.h):
     BasePiece = 20,   // host → one joiner: packed size, text size, piece number, up to 1184 bytes
     BaseReceipt = 21, // joiner → host: pieces in a row, then a bitmap of the pieces after the gap
+    // Ours, vital; a host of the previous build ignores it as any kind it does not know:
+    TradeDecline = 22, // joiner → host: the declined offer, in the trade answer's text
 };
 
 enum class RefuseReason : uint8_t {

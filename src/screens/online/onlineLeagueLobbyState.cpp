@@ -117,8 +117,10 @@ void OnlineLeagueLobbyState::processInput() {
     // B answers an offer that is being asked about: declined, not leaving.
     if (in.backPressed && askingTrade_) {
         const std::vector<TradeProposal> trades = JoinerPendingTrades();
-        if (selectedTrade_ >= 0 && selectedTrade_ < static_cast<int>(trades.size()))
+        if (selectedTrade_ >= 0 && selectedTrade_ < static_cast<int>(trades.size())) {
             declinedTrades_.push_back(trades[static_cast<size_t>(selectedTrade_)]);
+            joiner_->SendTradeDecline(declinedTrades_.back());
+        }
         askingTrade_ = false;
         selectedTrade_ = 0;
         return;

@@ -319,9 +319,11 @@ TEST_F(OnlineLeagueLobbyStateTest, AJoinerAcceptsOrDeclinesAnOfferOnlyWhenAsked)
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(lobby->askingTrade());
     lobby->render();
-    Press(lobby, {SDLK_BACKSPACE});  // declines, and stays
+    Press(lobby, {SDLK_BACKSPACE});  // declines, tells the host, and stays
     EXPECT_EQ(Top(), lobby);
-    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), league::EncodeTradeDecline(joiner.replicaTrades.front().trade));
+    sent.clear();
     ASSERT_EQ(lobby->JoinerPendingTrades().size(), 1u);
     EXPECT_EQ(lobby->JoinerPendingTrades().front().firstGives.front().playerKey, 12u);
     Press(lobby, {SDLK_RETURN});
