@@ -40,6 +40,7 @@ bool NetClient::Connect(const std::string& host, std::uint16_t port) {
     handshake = ClientHandshakeState::Connecting;
     connected = false;
     disconnectReported = false;
+    closedByServer = false;
     connectStartMs = lastHandshakeSendMs = Now();
     SendHandshake();
     logger.Log("NetClient: connecting to " + NetAddressToString(serverAddress));
@@ -54,7 +55,12 @@ void NetClient::Disconnect(const std::string& reason) {
         NetWriteToken(payload + 4, serverToken);
         std::copy(text.begin(), text.end(), payload + 8);
         payload[8 + text.size()] = 0;
-        SendControl(NetControlId::Close, payload, static_cast<int>(8 + text.size() + 1));
+        // Nothing is resent once the socket is closed, so one lost datagram
+        // would leave the server waiting out its time-out for a peer that
+        // has gone; the server acts on the first copy and finds no seat for
+        // the others.
+        for (int copy = 0; copy < kCloseCopies; ++copy)
+            SendControl(NetControlId::Close, payload, static_cast<int>(8 + text.size() + 1));
     }
     Fail(reason);
 }
@@ -127,6 +133,7 @@ void NetClient::ProcessControl(const NetControlPacket& packet) {
         // The server's text is cleaned before it reaches the log and the lobby's refusal line.
         const std::string reason = NetCleanReason(packet.payload, packet.payloadSize, "closed by server");
         logger.Log("NetClient: closed (" + reason + ")");
+        closedByServer = true;
         Fail(reason);
     }
 }
@@ -173,6 +180,12 @@ void NetClient::SendHandshake() {
     } else if (handshake == ClientHandshakeState::Connecting) {
         SendControl(NetControlId::Connect, payload, 4);
     }
+}
+
+std::string NetJoinEndLine(const std::string& reason, bool closedByServer, bool handshakeDone) {
+    if (closedByServer) return "HOST REFUSED: " + reason;
+    if (!handshakeDone) return "NO HOST ANSWERED: " + reason;
+    return "LOST THE HOST: " + reason;
 }
 
 }  // namespace norvik

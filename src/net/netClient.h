@@ -22,6 +22,8 @@ class NetClient {
 public:
     static constexpr std::uint32_t kHandshakeResendMs = 500;
     static constexpr std::uint32_t kConnectTimeoutMs = 10000;
+    // How many times Disconnect sends its CLOSE.
+    static constexpr int kCloseCopies = 3;
 
     NetClient();
     ~NetClient();
@@ -32,7 +34,8 @@ public:
     // and sends CONNECT; the handshake completes in Poll. False, with an
     // error line, when the host does not resolve or the socket does not open.
     bool Connect(const std::string& host, std::uint16_t port);
-    // Sends CLOSE with the reason when connected or handshaking, then fails with it.
+    // Sends CLOSE with the reason (in a few copies, as no copy is ever sent
+    // again) when connected or handshaking, then fails with it.
     void Disconnect(const std::string& reason);
     // Reads every waiting datagram from the server, then flushes.
     void Poll();
@@ -70,10 +73,18 @@ public:
     std::uint32_t lastHandshakeSendMs = 0;
     bool connected = false;
     bool disconnectReported = false;
+    // The attempt ended with the server's own CLOSE, not a time-out of ours.
+    bool closedByServer = false;
     Logger logger;
 
 private:
     void SendHandshake();
 };
+
+// What a screen that joins a host says when the attempt ends before it was
+// let in: the host's own CLOSE is its refusal, with the host's reason; a
+// handshake that nobody answered found no host to refuse it; a link that
+// failed after the handshake lost the host.
+std::string NetJoinEndLine(const std::string& reason, bool closedByServer, bool handshakeDone);
 
 }  // namespace norvik

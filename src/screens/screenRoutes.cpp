@@ -448,9 +448,11 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::NetLobby, "NET_LOBBY",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new NetLobbyState(c); }},
-    {ScreenRoute::NetLobbyAt, "NET_LOBBY_AT",
-     [](const ScreenContext& c, MenuRow&& row) -> norvik::GameState* {
-         return new NetLobbyState(c, static_cast<ui::NetRoleAction>(row.action));
+    {ScreenRoute::NetLobbyGmName, "NET_LOBBY_GM_NAME",
+     [](const ScreenContext& c, OnlineJoin&& join) -> norvik::GameState* {
+         auto* lobby = new NetLobbyState(c);
+         lobby->RetypeGmName(join.gmName, join.refusal);
+         return lobby;
      }},
     {ScreenRoute::InternationalCupMen, "INTL_CUP_MEN",
      [](const ScreenContext& c, Nothing&&) -> norvik::GameState* { return new InternationalCupState(c, false); }},
@@ -488,6 +490,10 @@ constexpr Route kRoutes[] = {
              return nullptr;
          }
          return new OnlineTradeState(c, *d.franchise, std::move(d.onPropose), std::move(d.pump));
+     }},
+    {ScreenRoute::NetLobbyAt, "NET_LOBBY_AT",
+     [](const ScreenContext& c, MenuRow&& row) -> norvik::GameState* {
+         return new NetLobbyState(c, static_cast<ui::NetRoleAction>(row.action));
      }},
 };
 

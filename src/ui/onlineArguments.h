@@ -52,7 +52,9 @@ struct OnlineTradeDesk {
     league::PumpFn pump;
 };
 
-// JOIN LEAGUE (ONLINE): the GM name typed in the network lobby.
+// JOIN LEAGUE (ONLINE): the GM name typed in the network lobby; back at the
+// name step, why the host refused it.
 struct OnlineJoin {
     std::string gmName;
+    std::string refusal = {};
 };

@@ -127,6 +127,7 @@ enum class ScreenRoute {
     TeamPickerLanHost,       // the team picker for hosting a LAN match
     TeamPickerOnlineLeague,  // the team picker for hosting a new online league in slot 5
     NetLobby,                // NETWORK PLAY: host or join a LAN match or an online league
+    NetLobbyGmName,          // NETWORK PLAY at the GM name of a join the host refused: an OnlineJoin
     InternationalCupMen,    // the stand-alone men's international cup (back opens a new main menu)
     InternationalCupWomen,  // the stand-alone women's international cup (back opens a new main menu)
     CupView,                // a season's or franchise's cup board, over the season hub: a CupBoardView

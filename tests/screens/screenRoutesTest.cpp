@@ -102,6 +102,7 @@ TEST_F(ScreenRoutesTest, EveryRouteBuildsItsScreenFromItsKindOfArgument) {
         {ScreenRoute::TeamPickerOnlineLeague, [] { return ScreenArgument{}; }, "TEAM_PICKER"},
         {ScreenRoute::NetLobby, [] { return ScreenArgument{}; }, "NET_LOBBY"},
         {ScreenRoute::NetLobbyAt, [] { return ScreenArgument{MenuRow{1}}; }, "NET_LOBBY"},
+        {ScreenRoute::NetLobbyGmName, [] { return ScreenArgument{OnlineJoin{"Mika", "REFUSED"}}; }, "NET_LOBBY"},
     };
     for (const Case& c : cases) {
         std::unique_ptr<norvik::GameState> screen(BuildScreen(c.route, Context(), c.argument()));

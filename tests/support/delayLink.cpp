@@ -63,6 +63,10 @@ void DelayLink::Pump() {
             if (front) {
                 clientIp_ = from.sin_addr.s_addr;
                 clientPort_ = from.sin_port;
+                if (dropFromClient_ > 0) {
+                    --dropFromClient_;
+                    continue;
+                }
             }
             held_.push_back(Held{now + static_cast<std::uint64_t>(delayMs_), front, {buffer, buffer + n}});
         }

@@ -1,6 +1,7 @@
 // A link of fixed delay on loopback for the tests of a joiner behind a slow
 // line: pumped by the test's own loop and timed by the transport's clock, so
-// a test's manual clock moves it too. Nothing is lost and nothing reordered.
+// a test's manual clock moves it too. Nothing is reordered, and nothing is
+// lost unless the test says so.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     int Port() const { return frontPort_; }
     // Reads what waits on both sockets, then sends on whatever is due.
     void Pump();
+    // The next `count` datagrams the client sends are lost on the way.
+    void DropFromClient(int count) { dropFromClient_ = count; }
 
 private:
     struct Held {
@@ -39,6 +42,7 @@ private:
     int frontPort_ = 0;
     std::uint32_t clientIp_ = 0;  // network order, from the last datagram the client sent
     std::uint16_t clientPort_ = 0;
+    int dropFromClient_ = 0;
     std::deque<Held> held_;
 };
 

@@ -347,6 +347,12 @@ std::vector<uint8_t> EncodeTradeAnswer(const TradeProposal& p) {
     return message;
 }
 
+std::vector<uint8_t> EncodeTradeDecline(const TradeProposal& proposal) {
+    std::vector<uint8_t> message = EncodeTradeAnswer(proposal);
+    message[0] = kTradeDeclineKind;
+    return message;
+}
+
 bool DecodeTradeAnswer(std::string_view text, TradeProposal& p) {
     size_t spaces[5];
     size_t from = 0;

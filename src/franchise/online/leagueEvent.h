@@ -86,8 +86,11 @@ namespace league {
 
 // The trade answer message: kind byte 13 followed by the offer's text.
 inline constexpr uint8_t kTradeAnswerKind = 13;
+inline constexpr uint8_t kTradeDeclineKind = 22;
 
 std::vector<uint8_t> EncodeTradeAnswer(const TradeProposal& proposal);
+// The same text after kind byte 22: the GM turned the offer down.
+std::vector<uint8_t> EncodeTradeDecline(const TradeProposal& proposal);
 // The text is the message after its kind byte.
 bool DecodeTradeAnswer(std::string_view text, TradeProposal& proposal);
 

@@ -55,8 +55,19 @@ void LeagueHostSession::UpdateHostDuties() {
     voteOpenedTicks = norvik::ActiveClock().TicksMs();
     seatedNames.clear();
     dayVoters.clear();
-    for (const Franchise::GmSeat& seat : franchise->gmSeats) seatedNames.push_back(seat.name);
+    // A GM who is not here holds up no day but the one his link dropped on.
+    for (const Franchise::GmSeat& seat : franchise->gmSeats)
+        if (SeatConnected(seat.seat, seat.club) || awaitedOnce.count(seat.name) != 0) seatedNames.push_back(seat.name);
+    awaitedOnce.clear();
     BroadcastDayState();
+}
+
+std::vector<std::string> LeagueHostSession::Awaited() const {
+    std::vector<std::string> names;
+    if (!VotePending() || voteDay != SessionDayNow()) return names;
+    for (const std::string& name : seatedNames)
+        if (!Holds(dayVoters, name)) names.push_back(name);
+    return names;
 }
 
 std::vector<SessionFixture> LeagueHostSession::Remaining() const {
@@ -121,8 +132,31 @@ bool LeagueHostSession::AdvanceDay(bool force, const DayRules& rules) {
     return true;
 }
 
+bool LeagueHostSession::OwnGameAhead() const {
+    if (franchise == nullptr) return false;
+    const std::string& own = franchise->playerTeam;
+    for (const SessionFixture& fixture : Remaining())
+        if (fixture.home == own || fixture.away == own) return true;
+    return false;
+}
+
+std::optional<SessionFixture> LeagueHostSession::SimToOwnGame() {
+    if (!OwnGameAhead()) return std::nullopt;
+    if (SimFixtures(franchise->playerTeam) > 0) SaveFranchise();
+    const std::vector<SessionFixture> fixtures = Remaining();
+    if (fixtures.empty()) return std::nullopt;
+    const SessionFixture& next = fixtures.front();
+    if (next.home != franchise->playerTeam && next.away != franchise->playerTeam) return std::nullopt;
+    return next;
+}
+
 void LeagueHostSession::SimRemaining() {
     if (franchise == nullptr) return;
+    if (SimFixtures({}) < 0) return;
+    SaveFranchise();
+}
+
+int LeagueHostSession::SimFixtures(const std::string& stopAtClub) {
     const Season& season = franchise->season;
     std::vector<SessionFixture> fixtures;
     int seedDay = 0;
@@ -133,12 +167,14 @@ void LeagueHostSession::SimRemaining() {
         fixtures = RemainingFixtures(season, seedDay);
     } else {
         seedDay = SessionDay(season);
-        if (seedDay < 0) return;
+        if (seedDay < 0) return -1;
         fixtures = Remaining();
         playoff = true;
     }
+    int settled = 0;
     for (const SessionFixture& fixture : fixtures) {
         if (playoff && SessionDay(franchise->season) != seedDay) break;
+        if (!stopAtClub.empty() && (fixture.home == stopAtClub || fixture.away == stopAtClub)) break;
         const TeamRatings home = ClubRatingsNow(franchise, fixture.home);
         const TeamRatings away = ClubRatingsNow(franchise, fixture.away);
         const uint32_t seed = WorldGameSeed(franchise->season.seed, {seedDay, fixture.home, fixture.away}, nullptr);
@@ -150,8 +186,9 @@ void LeagueHostSession::SimRemaining() {
                                 : SimulateGame(fixture.home, home, fixture.away, away, seed);
         result.playoff = playoff;
         if (!CommitEvent(result)) break;
+        ++settled;
     }
-    SaveFranchise();
+    return settled;
 }
 
 }  // namespace league

@@ -163,7 +163,10 @@ void LeagueHostSession::Broadcast(const std::vector<uint8_t>& bytes) {
 }
 
 void LeagueHostSession::BroadcastDayState() {
-    Broadcast(EncodeDayState(voteDay, static_cast<uint32_t>(committedIndex + 1), dayVoters, AllVoted()));
+    DayWait wait;
+    wait.awaited = Awaited();
+    if (!wait.awaited.empty()) wait.msLeft = VoteMsLeft();
+    Broadcast(EncodeDayState(voteDay, static_cast<uint32_t>(committedIndex + 1), dayVoters, AllVoted(), wait));
 }
 
 bool LeagueHostSession::SaveFranchise() {
@@ -248,6 +251,12 @@ void LeagueHostSession::OnHostChunk(int clientId, const uint8_t* bytes, int size
             TradeProposal proposal;
             if (DecodeTradeAnswer(std::string_view(reinterpret_cast<const char*>(payload), length), proposal))
                 HandleTradeAnswer(clientId, proposal);
+            break;
+        }
+        case Message::TradeDecline: {
+            TradeProposal proposal;
+            if (DecodeTradeAnswer(std::string_view(reinterpret_cast<const char*>(payload), length), proposal))
+                HandleTradeDecline(clientId, proposal);
             break;
         }
         case Message::DraftChoice: HandleDraftChoice(clientId, payload, length); break;
@@ -388,21 +397,53 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     }
 }
 
+void LeagueHostSession::HandleTradeDecline(int clientId, const TradeProposal& proposal) {
+    const auto known = clientClubs.find(clientId);
+    if (known == clientClubs.end() || known->second != proposal.secondClub) return;
+    const std::vector<TradeProposal> pending = PendingTradesFor(eventLog, proposal.secondClub);
+    if (std::none_of(pending.begin(), pending.end(),
+                     [&](const TradeProposal& offer) { return SameTradeOffer(offer, proposal); }))
+        return;
+    std::string name = proposal.secondClub;
+    for (const Franchise::GmSeat& seat : franchise->gmSeats)
+        if (seat.club == proposal.secondClub) name = seat.name;
+    hostStatus = name + " DECLINED THE TRADE";
+    HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
+}
+
 void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& reason) {
     const auto known = clientClubs.find(clientId);
+    std::string gone;
     if (known != clientClubs.end() && franchise != nullptr) {
-        std::string name = known->second;
+        gone = known->second;
         for (const Franchise::GmSeat& seat : franchise->gmSeats)
-            if (seat.club == known->second) name = seat.name;
-        hostStatus = DepartureLine(name, reason);
+            if (seat.club == known->second) gone = seat.name;
+        hostStatus = DepartureLine(gone, reason);
         HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
     }
     clientClubs.erase(clientId);
+    if (!gone.empty()) ForgetVoterOnDeparture(gone, reason == kLeftRoomReason);
     baseTexts.erase(clientId);
     packedBaseClients.erase(clientId);
     baseQueue.erase(std::remove(baseQueue.begin(), baseQueue.end(), clientId), baseQueue.end());
     outboxes_.erase(clientId);
     if (baseTarget == clientId) EndBaseTransfer();
+}
+
+void LeagueHostSession::ForgetVoterOnDeparture(const std::string& name, bool leftTheRoom) {
+    const bool voteOpen = VotePending() && voteDay == SessionDayNow();
+    if (!leftTheRoom) {
+        // A dropped link may be back in a moment: the open vote keeps waiting
+        // for him, or, with none open, the next one does; after that he
+        // holds up no day until he is here again.
+        if (!voteOpen || !Holds(seatedNames, name)) awaitedOnce.insert(name);
+        return;
+    }
+    awaitedOnce.erase(name);
+    // His vote, if he cast one, still counts; otherwise the day no longer waits for it.
+    if (!voteOpen || Holds(dayVoters, name) || !Holds(seatedNames, name)) return;
+    seatedNames.erase(std::remove(seatedNames.begin(), seatedNames.end(), name), seatedNames.end());
+    BroadcastDayState();
 }
 
 void LeagueHostSession::EndBaseTransfer() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -82,6 +83,9 @@ public:
     // to it ends; its seat stays. The status says which GM went and why.
     void OnClientDisconnected(int clientId, const std::string& reason = {});
     void HandleTradeAnswer(int clientId, const TradeProposal& proposal);
+    // The GM of the offer's receiving club turned it down: the host is told.
+    // The offer stays in the log, open, as nothing is committed for it.
+    void HandleTradeDecline(int clientId, const TradeProposal& proposal);
     // Every connected client, each through its own outbox.
     void Broadcast(const std::vector<uint8_t>& bytes);
     void BroadcastDayState();
@@ -106,6 +110,11 @@ public:
     // Milliseconds of the vote's wait still to run; 0 once it timed out.
     uint32_t VoteMsLeft() const;
     bool HostVoted() const;
+    // The seated GMs the open vote still waits for, in seat order.
+    std::vector<std::string> Awaited() const;
+    // Whether the seat of this id and club is held by someone here now: the
+    // host's own seat always is.
+    bool SeatConnected(int32_t seatId, const std::string& club) const;
     // "READY (VOTE)": the host's own vote.
     void CastHostVote();
     // Commits the advance of the day under vote when the vote allows it; a
@@ -114,6 +123,13 @@ public:
     // The remaining fixtures of the day (in the playoffs one game) simulated
     // and committed; the franchise saved once.
     void SimRemaining();
+    // Whether the host's own club plays in what remains of the day: the
+    // only game the host plays by hand.
+    bool OwnGameAhead() const;
+    // The host's own game of the day, once the day's fixtures before it are
+    // simulated and committed (and saved); none when his club plays no game
+    // in what remains, or a refused result stopped short of it.
+    std::optional<SessionFixture> SimToOwnGame();
     int DraftChoiceCount() const { return static_cast<int>(draftChoices.size()); }
 
     // Where messages go. By default to the server through one outbox per
@@ -137,8 +153,14 @@ public:
     std::string hostStatus;
     std::unique_ptr<norvik::NetServer> server;
     std::map<int, std::string> clientClubs;
+    // Who the day's vote waits for: the host, the GMs here when it opened or
+    // seated since, and those owed one wait (awaitedOnce).
     std::vector<std::string> seatedNames;
     std::vector<std::string> dayVoters;
+    // GMs whose link dropped while no vote was open: the next vote waits for
+    // each of them once, in case he is on his way back; a GM who left the
+    // room is never waited for.
+    std::set<std::string> awaitedOnce;
     int voteDay = -1;
     uint32_t voteOpenedTicks = 0;
     int lastAdvancedDay = -1;
@@ -170,11 +192,17 @@ private:
     void HandleJoin(int clientId, const uint8_t* payload, size_t size);
     void HandleVote(int clientId, const uint8_t* payload, size_t size);
     void HandleDraftChoice(int clientId, const uint8_t* payload, size_t size);
+    // Simulates and commits the remaining fixtures of the day (in the
+    // playoffs the next game) in order, stopping before the first of
+    // stopAtClub when it is given; the count settled, -1 when there is no
+    // day to settle. Saves nothing.
+    int SimFixtures(const std::string& stopAtClub);
     bool SendToClient(int clientId, const std::vector<uint8_t>& bytes);
     void RefuseCommit(std::string* reason);
     bool DraftOpenThisYear() const;
-    // Whether the seat of this id and club is held by someone here now.
-    bool SeatConnected(int32_t seatId, const std::string& club) const;
+    // The day's vote after a GM went: one who left is no longer waited for,
+    // one whose link dropped is waited for once.
+    void ForgetVoterOnDeparture(const std::string& name, bool leftTheRoom);
     void EndBaseTransfer();
     // The head of the queue has every piece: its figures kept and logged, the next one's turn.
     void FinishBaseTransfer();

@@ -53,6 +53,7 @@ bool LeagueJoinerSession::Connect(const std::string& host, uint16_t port, const 
     hostPort = port;
     gmName = name;
     joinRefused = false;
+    nameRefused = false;
     if (host.empty()) {
         joinerStatus = "TYPE THE HOST'S IP ADDRESS";
         return false;
@@ -84,7 +85,8 @@ void LeagueJoinerSession::OnConnected() {
 void LeagueJoinerSession::OnDisconnected(const std::string& reason) {
     if (joinPhase == 0) return;
     // Once seated the host did not refuse anything: it went, and the reason says how.
-    joinerStatus = (joinPhase == 2 ? "LOST THE HOST: " : "HOST REFUSED: ") + reason;
+    const bool closedByHost = client != nullptr && client->closedByServer;
+    joinerStatus = joinPhase == 2 ? "LOST THE HOST: " + reason : norvik::NetJoinEndLine(reason, closedByHost, connectedOnce);
     joinRefused = true;
     BackToTyping();
 }
@@ -154,6 +156,10 @@ bool LeagueJoinerSession::SendVote() {
 
 bool LeagueJoinerSession::SendTradeAnswer(const TradeProposal& proposal) {
     return SendToHost(EncodeTradeAnswer(proposal));
+}
+
+bool LeagueJoinerSession::SendTradeDecline(const TradeProposal& proposal) {
+    return SendToHost(EncodeTradeDecline(proposal));
 }
 
 bool LeagueJoinerSession::SendDraftChoice(uint64_t playerKey) { return SendToHost(EncodeDraftChoice(playerKey)); }
@@ -230,6 +236,7 @@ void LeagueJoinerSession::HandleWelcome(const uint8_t* payload, size_t size) {
 void LeagueJoinerSession::HandleRefused(const uint8_t* payload, size_t size) {
     const std::string line = RefusedStatusLine(payload, size);
     if (!line.empty()) joinerStatus = line;
+    nameRefused = !line.empty() && payload[0] == static_cast<uint8_t>(RefuseReason::GmAlreadyIn);
     joinRefused = true;
     BackToTyping();
 }
@@ -251,18 +258,34 @@ void LeagueJoinerSession::HandleEvent(const uint8_t* payload, size_t size) {
 void LeagueJoinerSession::HandleDayState(const uint8_t* payload, size_t size) {
     stateVoters.clear();
     stateAllVoted = false;
+    stateWait = DayWait{};
+    stateTicks = norvik::ActiveClock().TicksMs();
     if (size < 6) return;
     stateDay = static_cast<int16_t>(payload[0] | (payload[1] << 8));
     size_t pos = 6;
+    if (!GetNames(payload, size, pos, stateVoters)) return;
+    uint8_t allVoted = 0;
+    if (!GetU8(payload, size, pos, allVoted)) return;
+    stateAllVoted = allVoted == 1;
+    // A host of the previous build ends here and tells no wait.
+    DayWait wait;
+    if (GetU32(payload, size, pos, wait.msLeft) && GetNames(payload, size, pos, wait.awaited)) stateWait = wait;
+}
+
+bool LeagueJoinerSession::GetNames(const uint8_t* payload, size_t size, size_t& pos, std::vector<std::string>& names) {
     uint8_t count = 0;
-    if (!GetU8(payload, size, pos, count)) return;
+    if (!GetU8(payload, size, pos, count)) return false;
     for (uint8_t i = 0; i < count; ++i) {
         std::string name;
-        if (!GetText(payload, size, pos, name)) return;
-        stateVoters.push_back(std::move(name));
+        if (!GetText(payload, size, pos, name)) return false;
+        names.push_back(std::move(name));
     }
-    uint8_t allVoted = 0;
-    if (GetU8(payload, size, pos, allVoted)) stateAllVoted = allVoted == 1;
+    return true;
+}
+
+uint32_t LeagueJoinerSession::WaitMsLeft(uint32_t nowMs) const {
+    const uint32_t passed = nowMs - stateTicks;
+    return passed >= stateWait.msLeft ? 0 : stateWait.msLeft - passed;
 }
 
 void LeagueJoinerSession::HandleBaseChunk(const uint8_t* payload, size_t size) {

@@ -63,8 +63,11 @@ public:
     // VOTE with the GM name, unless the last DAY STATE already counts it.
     bool SendVote();
     bool SendTradeAnswer(const TradeProposal& proposal);
+    bool SendTradeDecline(const TradeProposal& proposal);
     // The draft screen's send hook.
     bool SendDraftChoice(uint64_t playerKey);
+    // What is left at nowMs of the wait the last DAY STATE told; 0 once it ran out.
+    uint32_t WaitMsLeft(uint32_t nowMs) const;
     // The offers addressed to this GM's club, as the replica's log holds them.
     std::vector<TradeProposal> PendingTrades() const;
     // Whether the base has arrived and the replica is in step.
@@ -87,6 +90,8 @@ public:
     std::string gmName;
     bool connectedOnce = false;
     bool joinRefused = false;
+    // The host refused the GM name: another GM of that name is in the league.
+    bool nameRefused = false;
     std::string joinerStatus;
     int myGmId = -1;
     std::string myClub;
@@ -97,6 +102,10 @@ public:
     std::vector<std::string> stateVoters;
     // The last DAY STATE said every seated GM has voted (an older host never says so).
     bool stateAllVoted = false;
+    // Whom the open vote waits for and how long, as of stateTicks, when the
+    // DAY STATE came (an older host tells no wait).
+    DayWait stateWait;
+    uint32_t stateTicks = 0;
     uint32_t baseExpected = 0;
     std::string baseReceived;
     uint32_t baseChunks = 0;
@@ -123,6 +132,8 @@ private:
     void HandleEvent(const uint8_t* payload, size_t size);
     void HandleDayState(const uint8_t* payload, size_t size);
     void HandleBaseChunk(const uint8_t* payload, size_t size);
+    // A count byte, then that many names with their short lengths; false when they do not fit.
+    static bool GetNames(const uint8_t* payload, size_t size, size_t& pos, std::vector<std::string>& names);
     void HandleBasePiece(const uint8_t* payload, size_t size);
     void AdoptPackedBase();
     // The whole base text parsed into the replica, the queued events applied;

@@ -128,15 +128,25 @@ std::vector<uint8_t> EncodeVote(std::string_view gmName) {
     return out;
 }
 
+namespace {
+
+void PutNames(std::vector<uint8_t>& out, const std::vector<std::string>& names) {
+    const size_t count = std::min<size_t>(names.size(), 255);
+    out.push_back(static_cast<uint8_t>(count));
+    for (size_t i = 0; i < count; ++i) PutText(out, std::string_view(names[i]).substr(0, 64));
+}
+
+}  // namespace
+
 std::vector<uint8_t> EncodeDayState(int voteDay, uint32_t committedCount, const std::vector<std::string>& voters,
-                                    bool allVoted) {
+                                    bool allVoted, const DayWait& wait) {
     std::vector<uint8_t> out = Start(Message::DayState);
     PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(voteDay, -32768, 32767))));
     PutU32(out, committedCount);
-    const size_t count = std::min<size_t>(voters.size(), 255);
-    out.push_back(static_cast<uint8_t>(count));
-    for (size_t i = 0; i < count; ++i) PutText(out, std::string_view(voters[i]).substr(0, 64));
+    PutNames(out, voters);
     out.push_back(allVoted ? 1 : 0);
+    PutU32(out, wait.msLeft);
+    PutNames(out, wait.awaited);
     return out;
 }
 

@@ -45,7 +45,7 @@ enum class Message : uint8_t {
     Event = 4,        // host → all: the event line
     Committed = 5,    // host → all: committed events (seq + 1)
     Vote = 9,         // joiner → host: GM name
-    DayState = 10,    // host → all: vote day, commit count, voters, then (ours) every GM voted
+    DayState = 10,    // host → all: vote day, commit count, voters, then (ours) every GM voted and the wait
     BaseChunk = 11,   // host → one joiner: total size, then up to 1024 bytes of the base
     Ack = 12,         // joiner → host: BASE CHUNK messages taken so far
     TradeAnswer = 13, // joiner → host: the trade answer text
@@ -54,6 +54,8 @@ enum class Message : uint8_t {
     // the receipts make up for what is lost (leagueBaseTransfer.h):
     BasePiece = 20,   // host → one joiner: packed size, text size, piece number, up to 1184 bytes
     BaseReceipt = 21, // joiner → host: pieces in a row, then a bitmap of the pieces after the gap
+    // Ours, vital; a host of the previous build ignores it as any kind it does not know:
+    TradeDecline = 22, // joiner → host: the declined offer, in the trade answer's text
 };
 
 enum class RefuseReason : uint8_t {
@@ -97,11 +99,21 @@ std::vector<uint8_t> EncodeWelcome(uint32_t seatSeq, std::string_view leagueCode
 std::vector<uint8_t> EncodeEventMessage(std::string_view line);
 std::vector<uint8_t> EncodeCommitted(uint32_t count);
 std::vector<uint8_t> EncodeVote(std::string_view gmName);
-// After the voters a byte of ours, which a reader that stops at them
-// ignores: 1 when every seated GM has voted and the day waits only for the
-// host's ADVANCE DAY.
+// What the open vote still waits for: the GMs who have not voted and the
+// milliseconds until the host may advance the day without them.
+struct DayWait {
+    uint32_t msLeft = 0;
+    std::vector<std::string> awaited;
+
+    bool operator==(const DayWait&) const = default;
+};
+
+// After the voters fields of ours, which a reader that stops at them
+// ignores: a byte, 1 when every seated GM has voted and the day waits only
+// for the host's ADVANCE DAY; then the wait, as a word of milliseconds left
+// and a count byte of names, each with its short length.
 std::vector<uint8_t> EncodeDayState(int voteDay, uint32_t committedCount, const std::vector<std::string>& voters,
-                                    bool allVoted = false);
+                                    bool allVoted = false, const DayWait& wait = {});
 // Piece `index` of the base, each kBaseChunkBytes long but the last.
 std::vector<uint8_t> EncodeBaseChunk(std::string_view base, size_t index);
 std::vector<uint8_t> EncodeAck(uint32_t taken);

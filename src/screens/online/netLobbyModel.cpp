@@ -279,6 +279,15 @@ void NetLobbyModel::Leave() {
     DropClient();
 }
 
+void NetLobbyModel::RetypeGmName(const std::string& name, const std::string& refusal) {
+    DropClient();
+    LeagueGmName() = StripNameControls(name);
+    statusText_ = refusal;
+    for (std::size_t i = 0; i < Rows().size(); ++i)
+        if (Rows()[i].action == ui::NetRoleAction::JoinLeague) cursor_ = static_cast<int>(i);
+    phase_ = GmName;
+}
+
 void NetLobbyModel::OnConnected() {
     const std::vector<std::uint8_t> hello = rink::EncodeLanGreeting(rink::kLanHelloTag);
     if (client_ != nullptr) client_->Send(hello.data(), static_cast<int>(hello.size()), true);
@@ -286,7 +295,7 @@ void NetLobbyModel::OnConnected() {
 }
 
 void NetLobbyModel::OnDisconnected(const std::string& reason) {
-    statusText_ = kLobbyRefused + reason;
+    statusText_ = norvik::NetJoinEndLine(reason, client_ != nullptr && client_->closedByServer, connected_);
     refused_ = true;
 }
 

@@ -39,7 +39,6 @@ inline constexpr const char* kLobbyTypeAddress = "TYPE THE HOST'S IP ADDRESS";
 inline constexpr const char* kLobbyCouldNotResolve = "COULD NOT RESOLVE ";
 inline constexpr const char* kLobbyConnecting = "CONNECTING TO ";
 inline constexpr const char* kLobbyWaitingForFixture = "CONNECTED - WAITING FOR THE FIXTURE ...";
-inline constexpr const char* kLobbyRefused = "HOST REFUSED: ";
 inline constexpr const char* kLobbyLostHost = "LOST THE HOST";
 inline constexpr const char* kLobbyLeftReason = rink::kLanLobbyLeftReason;
 inline constexpr const char* kLobbyTypeGmName = "TYPE YOUR GM NAME";
@@ -99,6 +98,8 @@ public:
     LobbyOutcome PumpJoin();
     // Disconnects from the host ("left the lobby") and lets the client go.
     void Leave();
+    // The GM name step again, with the name the league's host refused and why.
+    void RetypeGmName(const std::string& name, const std::string& refusal);
 
     // The client's callbacks, as the transport calls them.
     void OnConnected();

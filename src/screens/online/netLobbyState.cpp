@@ -48,7 +48,13 @@ bool NetLobbyState::onEnter() {
         logger_.Err(std::string("NetLobbyState") + ": failed to load font - " + SDL_GetError());
     input_->poll();  // a button still held from the menu does not act here
     model_.SetCanResume(OnlineLeagueSaved());
+    if (typingAtEnter_) StartTextEntry();
     return true;
+}
+
+void NetLobbyState::RetypeGmName(const std::string& name, const std::string& refusal) {
+    model_.RetypeGmName(name, refusal);
+    typingAtEnter_ = true;
 }
 
 bool NetLobbyState::onExit() {

@@ -36,6 +36,8 @@ public:
 
     // Drives the join: the client's callbacks run here.
     void PumpJoin();
+    // Opens at the GM name step with `name` typed and the host's refusal shown.
+    void RetypeGmName(const std::string& name, const std::string& refusal);
 
     const NetLobbyModel& model() const { return model_; }
     bool exited() const { return exited_; }
@@ -53,4 +55,5 @@ private:
     TTF_Font* smallFont_ = nullptr;
     TTF_Font* largeFont_ = nullptr;
     bool exited_ = false;
+    bool typingAtEnter_ = false;
 };

@@ -9,6 +9,7 @@
 #include "franchise/futurePicks.h"
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueMessages.h"
+#include "franchise/rosterMoves.h"
 #include "league/teamRepository.h"
 #include "ui/legendText.h"
 
@@ -237,6 +238,23 @@ std::string OnlineDraftModel::ClockLine() const {
 }
 
 bool OnlineDraftModel::ClockLineLit() const { return !OnTheClock().empty(); }
+
+std::string OnlineDraftModel::LastPickLine() const {
+    const DraftRecord* last = nullptr;
+    for (const DraftRecord& record : franchise_.draftPicks)
+        if (record.year == draftYear_ && (last == nullptr || record.pickNumber > last->pickNumber)) last = &record;
+    if (last == nullptr) return "";
+    // A league pick records no name: the player is found in the world once
+    // per pick, not every frame the line is drawn.
+    if (last->playerKey != lastLineKey_ || last->pickNumber != lastLinePick_) {
+        lastLineKey_ = last->playerKey;
+        lastLinePick_ = last->pickNumber;
+        const std::string name = !last->name.empty() ? last->name : PlayerNameForKey(franchise_, last->playerKey);
+        lastLine_ = "LAST PICK   " + std::to_string(last->pickNumber) + ". " + ClubAbbrFor(last->club) + "  " +
+                    (name.empty() ? "PLAYER " + std::to_string(last->playerKey) : name);
+    }
+    return lastLine_;
+}
 
 std::vector<std::string> OnlineDraftModel::FooterHints() const {
     const std::string club = OnTheClock();

@@ -67,6 +67,9 @@ public:
     std::string Title() const;
     std::string ClockLine() const;     // "ON THE CLOCK: BOS (YOU)", "ON THE CLOCK: -"
     bool ClockLineLit() const;         // a club is on the clock
+    // "LAST PICK   12. BOS  J. Smith": the latest pick of this draft, whoever
+    // made it, as every screen of the league sees it; empty before the first.
+    std::string LastPickLine() const;
     std::vector<std::string> FooterHints() const;
     bool FooterLit() const;            // the host may let the computer pick
 
@@ -125,4 +128,8 @@ private:
     int32_t clockPick_ = -1;
     uint32_t clockSince_ = 0;
     bool overdue_ = false;
+    // The last pick's line as last built, and the pick it was built for.
+    mutable uint64_t lastLineKey_ = 0;
+    mutable int32_t lastLinePick_ = -1;
+    mutable std::string lastLine_;
 };

@@ -79,6 +79,8 @@ void OnlineDraftState::render() {
     DrawTextCentered(renderer_, bigFont_, model_.Title(), w / 2, Frac(0.08, h), ui::kGrey225);
     DrawTextCentered(renderer_, font_, model_.ClockLine(), w / 2, Frac(0.15, h),
                      model_.ClockLineLit() ? ui::kPanelGold : ui::kSlate160);
+    // Between the clock and the board: the pick just made, a GM's too, on every screen of the league.
+    DrawTextCentered(renderer_, font_, model_.LastPickLine(), w / 2, Frac(0.185, h), ui::kColumnLabel);
 
     const int rowH = std::max(1, Frac(0.035, h));
     const int top = Frac(0.22, h);

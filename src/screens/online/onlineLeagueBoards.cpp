@@ -86,7 +86,7 @@ void OnlineLeagueLobbyState::RenderHost() {
         return;
     }
     Text(bodyFont_, "YOUR CLUB: " + ClubAbbrFor(f->playerTeam), b.clubY, ui::kGrey200);
-    const std::vector<std::string> gms = HostGmLines(*f);
+    const std::vector<std::string> gms = HostGmLines(*host_);
     for (size_t i = 0; i < gms.size(); ++i)
         Text(bodyFont_, gms[i], b.gmListY + static_cast<int>(i) * b.lineStep, i < 2 ? ui::kWhite : ui::kGrey170);
     Text(bodyFont_, OpenClubsLine(*f), b.openClubsY, ui::kLobbyStart);
@@ -96,7 +96,7 @@ void OnlineLeagueLobbyState::RenderHost() {
     const bool votePending = host_->VotePending();
     if (RegularSeasonRuns(season)) {
         const std::vector<league::SessionFixture> fixtures = host_->Remaining();
-        Text(bodyFont_, RegularDayHeading(*f, fixtures.size()), b.dayY, ui::kOnlineDay);
+        Text(bodyFont_, RegularDayHeading(season), b.dayY, ui::kOnlineDay);
         if (!votePending) {
             for (size_t i = 0; i < fixtures.size() && i < 2; ++i)
                 Text(bodyFont_, ClubAbbrFor(fixtures[i].home) + " VS " + ClubAbbrFor(fixtures[i].away),
@@ -170,11 +170,13 @@ void OnlineLeagueLobbyState::RenderJoiner() {
     const std::string club = j.myClub.empty() ? std::string("?") : ClubAbbrFor(j.myClub);
     Text(bigFont_, "SEATED AS " + j.gmName + " - " + club, b.seatedY, ui::kGold);
     const std::vector<TradeProposal> trades = JoinerPendingTrades();
+    const bool leagueLine = !j.lostSync && j.baseReady && j.replica != nullptr &&
+                            !j.replica->season.schedule.empty() && trades.empty();
     if (j.lostSync) {
         Text(bodyFont_, "LOST LEAGUE SYNC - REJOIN TO RESYNC", b.tableY, ui::kLobbyRefusal);
     } else if (!j.baseReady) {
         Text(bodyFont_, JoinerReceivingLine(j, norvik::ActiveClock().TicksMs()), b.tableY, ui::kLobbyStart);
-    } else if (j.replica != nullptr && !j.replica->season.schedule.empty() && trades.empty()) {
+    } else if (leagueLine) {
         const Season& season = j.replica->season;
         Text(bodyFont_,
              "LEAGUE - " + JoinerLeagueLabel(season) + "   LOG " + std::to_string(static_cast<uint32_t>(j.nextSeq - 1)),
@@ -197,7 +199,7 @@ void OnlineLeagueLobbyState::RenderJoiner() {
         }
     }
     if (j.baseReady && !j.lostSync && j.replica != nullptr) RenderLeagueTable(j.replica->season, j.myClub);
-    RenderVoteBlock(b);
+    RenderVoteBlock(b, leagueLine);
 }
 
 void OnlineLeagueLobbyState::RenderLeagueTable(const Season& season, const std::string& ownClub) {
@@ -212,35 +214,23 @@ void OnlineLeagueLobbyState::RenderLeagueTable(const Season& season, const std::
     }
 }
 
-void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b) {
+void OnlineLeagueLobbyState::RenderVoteBlock(const ui::OnlineJoinerBoard& b, bool leagueLineShown) {
     const league::LeagueJoinerSession& j = *joiner_;
     if (j.stateDay < 0) {
         Text(bodyFont_, "WAITING FOR THE LEAGUE TO START", b.voteDayY, ui::kLobbyStart);
         return;
     }
-    const std::string day = "DAY " + std::to_string(j.stateDay);
-    std::string heading = day;
-    std::string title = day + " PLAYED";
-    if (j.replica != nullptr) {
-        const Season& season = j.replica->season;
-        title = league::SessionVoteTitle(season, j.stateDay);
-        if (!RegularSeasonRuns(season)) {
-            const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
-            if (!facts.champion.empty())
-                heading = ChampionLineFor(facts, j.myClub);
-            else if (facts.live)
-                heading = SeriesLineFor(facts);
-            else
-                heading = "PLAYOFFS - " + day;
-        }
-    }
-    Text(bodyFont_, heading, b.voteDayY, ui::kOnlineDay);
+    Text(bodyFont_, JoinerDayHeading(j, leagueLineShown), b.voteDayY, ui::kOnlineDay);
     // Once the day is advanced its vote is over, though the next DAY STATE
     // only comes when the next day's games are played.
     if (!JoinerVoteOpen(j)) return;
+    const std::string title = j.replica != nullptr ? league::SessionVoteTitle(j.replica->season, j.stateDay)
+                                                   : "DAY " + std::to_string(j.stateDay) + " PLAYED";
+    const int beside = ui::LeagueTableInnerWidth(width_, height_);
     Text(bodyFont_, title + " - VOTE TO ADVANCE", b.voteTitleY, ui::kOnlineVote);
-    Text(bodyFont_, FitLine(bodyFont_, ui::LeagueTableInnerWidth(width_, height_), height_, VotedLine(j.stateVoters)),
-         b.votedY, ui::kLobbyStart);
+    Text(bodyFont_, FitLine(bodyFont_, beside, height_, VotedLine(j.stateVoters)), b.votedY, ui::kLobbyStart);
     Text(bodyFont_, ui::NameButtons(JoinerReadyLine(j), {"ENTER / A"}), b.readyY,
          Holds(j.stateVoters, j.gmName) ? ui::kGrey140 : ui::kOnlineSelected);
+    Text(bodyFont_, FitLine(bodyFont_, beside, height_, JoinerWaitLine(j, norvik::ActiveClock().TicksMs())), b.waitY,
+         ui::kGrey170);
 }

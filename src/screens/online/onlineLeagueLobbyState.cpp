@@ -117,15 +117,21 @@ void OnlineLeagueLobbyState::processInput() {
     // B answers an offer that is being asked about: declined, not leaving.
     if (in.backPressed && askingTrade_) {
         const std::vector<TradeProposal> trades = JoinerPendingTrades();
-        if (selectedTrade_ >= 0 && selectedTrade_ < static_cast<int>(trades.size()))
+        if (selectedTrade_ >= 0 && selectedTrade_ < static_cast<int>(trades.size())) {
             declinedTrades_.push_back(trades[static_cast<size_t>(selectedTrade_)]);
+            joiner_->SendTradeDecline(declinedTrades_.back());
+        }
         askingTrade_ = false;
         selectedTrade_ = 0;
         return;
     }
-    // Escape leaves a joiner's lobby at once, typed address or not.
+    // Escape leaves a joiner's lobby at once, typed address or not; after the
+    // host refused his name it goes back a step, to type another.
     if (in.menuPressed && joiner_ != nullptr) {
-        ChangeTo(ScreenRoute::MainMenu);
+        if (joiner_->joinPhase == 0 && joiner_->nameRefused)
+            ChangeTo(ScreenRoute::NetLobbyGmName, OnlineJoin{joiner_->gmName, joiner_->joinerStatus});
+        else
+            ChangeTo(ScreenRoute::MainMenu);
         return;
     }
     if (in.backPressed && !typing) {
@@ -314,13 +320,15 @@ void OnlineLeagueLobbyState::SimRemaining() {
 
 void OnlineLeagueLobbyState::PushNextGame() {
     if (host_ == nullptr || host_->franchise == nullptr) return;
-    const std::vector<league::SessionFixture> fixtures = host_->Remaining();
-    if (fixtures.empty()) return;
+    // The day's games before the host's own are settled first, as a season's
+    // PLAY NEXT GAME settles the games before the user's.
+    const std::optional<league::SessionFixture> fixture = host_->SimToOwnGame();
+    if (!fixture) return;
     const Franchise& franchise = *host_->franchise;
     const bool playoff = NextGameIsPlayoff(franchise);
     const int devices = static_cast<int>(SdlInputDevices::Instance().size()) + 1;
     std::optional<HandPlayedGame> game =
-        HandPlayedGameFor(franchise, fixtures.front(), LoadTeams(), devices, GameSettings().autoSwitch, playoff);
+        HandPlayedGameFor(franchise, *fixture, LoadTeams(), devices, GameSettings().autoSwitch, playoff);
     if (!game) return;
     pendingIsPlayoff_ = playoff;
     pendingResult_ = MatchResult{};

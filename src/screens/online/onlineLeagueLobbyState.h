@@ -79,7 +79,7 @@ private:
     void RenderChampionBox(const std::string& text, int dayY, int fontSize);
     // The whole league's table down the board's sides, the own club marked.
     void RenderLeagueTable(const Season& season, const std::string& ownClub);
-    void RenderVoteBlock(const ui::OnlineJoinerBoard& board);
+    void RenderVoteBlock(const ui::OnlineJoinerBoard& board, bool leagueLineShown);
 
     SessionHandle session_;
     bool resuming_ = false;

@@ -70,7 +70,8 @@ OnlineJoinerBoard OnlineJoinerFor(int height) {
     OnlineJoinerBoard b;
     b.fontSize = FontSizeFor(b.fontSize, height);
     for (int* v : {&b.seatedY, &b.promptY, &b.addressY, &b.nameY, &b.helpY, &b.errorY, &b.leagueY, &b.tableY,
-                   &b.tableStep, &b.tradesY, &b.tradeStep, &b.voteDayY, &b.voteTitleY, &b.votedY, &b.readyY})
+                   &b.tableStep, &b.tradesY, &b.tradeStep, &b.voteDayY, &b.voteTitleY, &b.votedY, &b.readyY,
+                   &b.waitY})
         *v = ScaledBy(*v, height);
     return b;
 }
@@ -124,10 +125,10 @@ std::vector<league::BoardRow> HostRows(const league::LeagueHostSession& host) {
         league::HoldDraftRow::Hidden)
         rows.push_back(BoardRow::HoldDraft);
     if (!host.VotePending()) {
-        if (!host.Remaining().empty()) {
-            rows.push_back(BoardRow::PlayNextGame);
-            rows.push_back(BoardRow::SimRemaining);
-        }
+        // The host plays his own club's games and no other: a day or a
+        // playoff game without his club is only settled.
+        if (host.OwnGameAhead()) rows.push_back(BoardRow::PlayNextGame);
+        if (!host.Remaining().empty()) rows.push_back(BoardRow::SimRemaining);
         return rows;
     }
     if (!host.HostVoted()) rows.push_back(BoardRow::ReadyVote);
@@ -197,29 +198,47 @@ std::string ChampionLineFor(const league::OnlineSeriesFacts& facts, const std::s
 
 std::string OnlineRoundName(int index, int count) { return PlayoffRoundName(count - index, index); }
 
-std::vector<std::string> HostGmLines(const Franchise& franchise) {
+std::vector<std::string> HostGmLines(const league::LeagueHostSession& host) {
     std::vector<std::string> lines;
-    const auto& seats = franchise.gmSeats;
+    if (host.franchise == nullptr) return lines;
+    const auto& seats = host.franchise->gmSeats;
     for (size_t i = 0; i < seats.size() && i < 2; ++i) {
         std::string line = seats[i].name + " - " + ClubAbbrFor(seats[i].club);
-        if (seats[i].flag) line += "  (INACTIVE)";
+        if (seats[i].flag)
+            line += "  (INACTIVE)";
+        else if (!host.SeatConnected(seats[i].seat, seats[i].club))
+            line += "  (AWAY)";
         lines.push_back(std::move(line));
     }
-    if (seats.size() > 2) lines.push_back("+ " + std::to_string(seats.size() - 2) + " MORE GMS");
+    if (seats.size() > 2) {
+        size_t away = 0;
+        for (size_t i = 2; i < seats.size(); ++i)
+            if (seats[i].flag || !host.SeatConnected(seats[i].seat, seats[i].club)) ++away;
+        std::string more = "+ " + std::to_string(seats.size() - 2) + " MORE GMS";
+        if (away > 0) more += " - " + std::to_string(away) + " AWAY";
+        lines.push_back(std::move(more));
+    }
     return lines;
 }
 
-std::string HostWaitLine(const league::LeagueHostSession& host) {
-    if (!host.VotePending() || host.AllVoted() || host.VoteTimedOut()) return "";
+std::string WaitLine(const std::vector<std::string>& awaited, uint32_t msLeft) {
+    if (awaited.empty() || msLeft == 0) return "";
     std::string names;
-    for (const std::string& name : host.seatedNames) {
-        if (std::find(host.dayVoters.begin(), host.dayVoters.end(), name) != host.dayVoters.end()) continue;
+    for (const std::string& name : awaited) {
         if (!names.empty()) names += ", ";
         names += name;
     }
-    if (names.empty()) return "";
-    const uint32_t seconds = (host.VoteMsLeft() + 999) / 1000;
-    return "WAITING FOR " + names + " - " + std::to_string(seconds) + " S LEFT";
+    return "WAITING FOR " + names + " - " + std::to_string((msLeft + 999) / 1000) + " S LEFT";
+}
+
+std::string HostWaitLine(const league::LeagueHostSession& host) {
+    if (host.AllVoted() || host.VoteTimedOut()) return "";
+    return WaitLine(host.Awaited(), host.VoteMsLeft());
+}
+
+std::string JoinerWaitLine(const league::LeagueJoinerSession& joiner, uint32_t nowMs) {
+    if (!JoinerVoteOpen(joiner)) return "";
+    return WaitLine(joiner.stateWait.awaited, joiner.WaitMsLeft(nowMs));
 }
 
 std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner) {
@@ -246,9 +265,10 @@ std::string OpenClubsLine(const Franchise& franchise) {
     return std::to_string(open) + " CLUBS OPEN - WAITING FOR GMS - PORT " + std::to_string(league::kLeaguePort);
 }
 
-std::string RegularDayHeading(const Franchise& franchise, size_t n) {
-    const int d = NextRegularDay(franchise.season);
+std::string RegularDayHeading(const Season& season) {
+    const int d = NextRegularDay(season);
     if (d < 0) return "";
+    const size_t n = league::RemainingFixtures(season, d).size();
     if (n == 0) return "DAY " + std::to_string(d) + " - ALL GAMES PLAYED";
     return "DAY " + std::to_string(d) + " - " + std::to_string(n) + " GAMES TO PLAY";
 }
@@ -259,11 +279,21 @@ bool RegularSeasonRuns(const Season& season) {
 }
 
 std::string JoinerLeagueLabel(const Season& season) {
-    if (RegularSeasonRuns(season)) return "DAY " + std::to_string(std::max(0, league::SessionDay(season)));
+    if (RegularSeasonRuns(season)) return RegularDayHeading(season);
     std::string label = "PLAYOFFS";
     const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
     if (facts.live) label += " - " + OnlineRoundName(facts.roundIndex, facts.roundCount);
     return label;
+}
+
+std::string JoinerDayHeading(const league::LeagueJoinerSession& joiner, bool leagueLineShown) {
+    if (joiner.replica == nullptr) return "";
+    const Season& season = joiner.replica->season;
+    if (RegularSeasonRuns(season)) return leagueLineShown ? "" : RegularDayHeading(season);
+    const league::OnlineSeriesFacts facts = league::OnlineSeries(season);
+    if (!facts.champion.empty()) return ChampionLineFor(facts, joiner.myClub);
+    if (facts.live) return SeriesLineFor(facts);
+    return "PLAYOFFS";
 }
 
 bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner) {

@@ -76,6 +76,7 @@ struct OnlineJoinerBoard {
     int voteTitleY = 767;
     int votedY = 821;
     int readyY = 875;
+    int waitY = 929;
 };
 
 // Laid out for 1080 rows and scaled to `height` (unscaled for 0 or less).
@@ -145,11 +146,16 @@ std::optional<HandPlayedGame> HandPlayedGameFor(const Franchise& franchise, cons
                                                 bool autoSwitch, bool playoff);
 
 // The host board's GM lines: the first two seats as "name - club", marked
-// "  (INACTIVE)" once left, then "+ n MORE GMS" for the rest.
-std::vector<std::string> HostGmLines(const Franchise& franchise);
-// While a vote waits for seated GMs: "WAITING FOR a, b - n S LEFT", the
-// seconds until the host may advance the day without them; empty otherwise.
+// "  (INACTIVE)" once left and "  (AWAY)" while nobody is here for the seat,
+// then "+ n MORE GMS" for the rest, with " - k AWAY" when some of them are.
+std::vector<std::string> HostGmLines(const league::LeagueHostSession& host);
+// "WAITING FOR a, b - n S LEFT", the seconds until the host may advance the
+// day without them; empty when nobody is awaited or the time is up.
+std::string WaitLine(const std::vector<std::string>& awaited, uint32_t msLeft);
+// The wait of the host's open vote.
 std::string HostWaitLine(const league::LeagueHostSession& host);
+// The same wait on a joiner's board, from the last DAY STATE, counted down to nowMs.
+std::string JoinerWaitLine(const league::LeagueJoinerSession& joiner, uint32_t nowMs);
 // The joiner's line under the vote: the prompt to vote, then that it waits
 // for the other GMs, or, once every GM has voted, for the host's ADVANCE DAY.
 std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner);
@@ -160,14 +166,21 @@ std::string JoinerReadyLine(const league::LeagueJoinerSession& joiner);
 std::string JoinerReceivingLine(const league::LeagueJoinerSession& joiner, uint32_t nowMs);
 // "n CLUBS OPEN - WAITING FOR GMS - PORT 28000", the port the host always listens on.
 std::string OpenClubsLine(const Franchise& franchise);
-// "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED"; empty once the regular season is over.
-std::string RegularDayHeading(const Franchise& franchise, size_t remaining);
+// "DAY d - n GAMES TO PLAY" or "DAY d - ALL GAMES PLAYED", d the day whose
+// games come next and n those of them still to play; empty once the regular
+// season is over. Every board of the league says the day this one way, read
+// from the host's franchise or a joiner's replica alike.
+std::string RegularDayHeading(const Season& season);
 // Whether the season's next fixture is a regular-season one.
 bool RegularSeasonRuns(const Season& season);
-// The joiner's league line label: "DAY d" for the day under play (day 0
-// until one is complete), else "PLAYOFFS", with " - " and the round's name
-// while a series is live.
+// The joiner's league line label: the regular season's day heading, else
+// "PLAYOFFS", with " - " and the round's name while a series is live.
 std::string JoinerLeagueLabel(const Season& season);
+// The heading over a joiner's vote: in the regular season the day heading
+// when the league line above does not already show it; in the playoffs the
+// champion, the live series or "PLAYOFFS"; empty without a replica, whose
+// vote title names the day played.
+std::string JoinerDayHeading(const league::LeagueJoinerSession& joiner, bool leagueLineShown);
 // Whether the day of the last DAY STATE is still under vote: a day event the
 // replica applied for that day (or a later one) closes it.
 bool JoinerVoteOpen(const league::LeagueJoinerSession& joiner);

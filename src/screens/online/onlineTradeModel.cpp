@@ -231,18 +231,41 @@ std::string OnlineTradeModel::OpponentLine() const {
     return "TRADE WITH: " + (opponent_.empty() ? std::string("NO OPPONENT SEATED") : ClubLabelFor(opponent_));
 }
 
-std::string OnlineTradeModel::ListText(const std::vector<TradeAsset>& list) const {
-    if (list.empty()) return "-";
+std::vector<std::string> OnlineTradeModel::AssetNames(const std::vector<TradeAsset>& list) const {
     const auto nameOf = [this](uint64_t key) {
         for (const Pane* pane : {&left_, &right_})
             for (const AssetRow& row : pane->rows)
                 if (!row.isPick && row.player == key && !row.name.empty()) return row.name;
         return "PLAYER " + std::to_string(key);
     };
+    std::vector<std::string> names;
+    for (const TradeAsset& a : list) names.push_back(a.kind == 1 ? PickShortName(a.pickYear, a.pickRound) : nameOf(a.playerKey));
+    return names;
+}
+
+std::string OnlineTradeModel::ListText(const std::vector<TradeAsset>& list) const {
+    if (list.empty()) return "-";
     std::string text;
-    for (const TradeAsset& a : list) {
+    for (const std::string& name : AssetNames(list)) {
         if (!text.empty()) text += ", ";
-        text += a.kind == 1 ? PickShortName(a.pickYear, a.pickRound) : nameOf(a.playerKey);
+        text += name;
     }
     return text;
+}
+
+std::string OnlineTradeModel::ListLine(const std::string& label, const std::vector<TradeAsset>& list,
+                                       const std::function<int(const std::string&)>& measure, int maxWidth) const {
+    const std::string whole = label + ListText(list);
+    if (!measure || list.empty() || measure(whole) <= maxWidth) return whole;
+    // The names that fit, then how many more there are: the list stays in its
+    // own half of the screen, under its own pane.
+    const std::vector<std::string> names = AssetNames(list);
+    std::string line;
+    for (size_t shown = names.size(); shown-- > 0;) {
+        line = label;
+        for (size_t i = 0; i < shown; ++i) line += names[i] + ", ";
+        line += "+" + std::to_string(names.size() - shown) + " MORE";
+        if (measure(line) <= maxWidth) return line;
+    }
+    return line;
 }

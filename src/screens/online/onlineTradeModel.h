@@ -77,6 +77,10 @@ public:
     // "2032 R1, J. Smith" or "-": a player by the name his pane row shows
     // ("PLAYER 7" only for a key neither pane lists).
     std::string ListText(const std::vector<TradeAsset>& list) const;
+    // label + ListText, or, when that measures wider than maxWidth, the
+    // first names that fit followed by "+n MORE" for the rest.
+    std::string ListLine(const std::string& label, const std::vector<TradeAsset>& list,
+                         const std::function<int(const std::string&)>& measure, int maxWidth) const;
 
     const std::vector<std::string>& opponents() const { return opponents_; }
     const std::string& opponent() const { return opponent_; }
@@ -90,6 +94,8 @@ public:
 
 private:
     void Refuse(const std::string& text);
+    // Each asset as the lists name it.
+    std::vector<std::string> AssetNames(const std::vector<TradeAsset>& list) const;
 
     Franchise& franchise_;
     std::function<void(const TradeProposal&)> onPropose_;

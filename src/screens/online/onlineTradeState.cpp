@@ -100,12 +100,16 @@ void OnlineTradeState::render() {
     RenderPane(model_.left(), Frac(0.04, w), top, visible, rowH, model_.leftFocused(), true, model_.give());
     RenderPane(model_.right(), Frac(0.52, w), top, visible, rowH, !model_.leftFocused(), false, model_.get());
 
-    const auto side = [&](const char* label, const std::vector<TradeAsset>& list, int x) {
-        ::DrawTextA(renderer_, font_, label + model_.ListText(list), x, bottom + rowH,
+    // Each list keeps to its own pane's half: a long one ends in "+n MORE"
+    // rather than running under the other.
+    TTF_Font* font = font_;
+    const auto measure = [font](const std::string& text) { return TextWidth(font, text); };
+    const auto side = [&](const char* label, const std::vector<TradeAsset>& list, int x, int right) {
+        ::DrawTextA(renderer_, font_, model_.ListLine(label, list, measure, right - x), x, bottom + rowH,
                   list.empty() ? ui::kSlate160 : ui::kGmDeveloping);
     };
-    side("YOU GIVE: ", model_.give(), Frac(0.04, w));
-    side("YOU GET: ", model_.get(), Frac(0.52, w));
+    side("YOU GIVE: ", model_.give(), Frac(0.04, w), Frac(0.50, w));
+    side("YOU GET: ", model_.get(), Frac(0.52, w), Frac(0.96, w));
     if (model_.statusFrames() > 0 && !model_.status().empty())
         DrawTextCentered(renderer_, font_, model_.status(), w / 2, Frac(0.9, h), ui::kStatusErrorColour);
     // The footer's L/R and U/D are the d-pad's.

@@ -316,7 +316,8 @@ TEST_F(LeagueJoiner, TheDayStateGivesTheDayAndTheVotersThatFit) {
     Feed(joiner, state);
     EXPECT_EQ(joiner.stateDay, 4);
     EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "gm1"}));
-    state.resize(state.size() - 2);  // the flag after the voters gone, the last name no longer fits
+    // The flag and the wait after the voters gone, and the last name no longer fits.
+    state.resize(state.size() - 7);
     Feed(joiner, state);
     EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host"}));
     Feed(joiner, Bytes{10, 1, 0});
@@ -410,11 +411,14 @@ TEST_F(LeagueJoiner, AGmWhoLeftTakesHisSeatBackByNameBeforeAndAfterAForcedDay) {
 TEST_F(LeagueJoiner, ASeatedJoinerIsToldTheHostWentNotThatItRefused) {
     struct Case {
         int phase;
+        bool connected;
         std::string status;
     };
-    for (const Case& c : {Case{1, "HOST REFUSED: timeout"}, Case{2, "LOST THE HOST: timeout"}}) {
+    for (const Case& c : {Case{1, false, "NO HOST ANSWERED: timeout"}, Case{1, true, "LOST THE HOST: timeout"},
+                          Case{2, true, "LOST THE HOST: timeout"}}) {
         league::LeagueJoinerSession joiner;
         joiner.joinPhase = c.phase;
+        joiner.connectedOnce = c.connected;
         joiner.OnDisconnected("timeout");
         EXPECT_EQ(joiner.joinerStatus, c.status);
         EXPECT_EQ(joiner.joinPhase, 0);
@@ -447,6 +451,37 @@ TEST_F(LeagueJoiner, AnAcceptedOfferIsCarriedOutEverywhereAndTheHostIsToldWhoAcc
     EXPECT_TRUE(bob.PendingTrades().empty());
     ASSERT_TRUE(bob.InStep());
     EXPECT_EQ(SerializeFranchise(*bob.replica), SerializeFranchise(league));
+}
+
+TEST_F(LeagueJoiner, ADeclinedOfferIsToldToTheHostAndChangesNothing) {
+    SessionWire wire(league);
+    league::LeagueJoinerSession& bob = wire.AddJoiner(1);
+    wire.Join(1, "bob");
+    league::LeagueJoinerSession& carl = wire.AddJoiner(2);
+    wire.Join(2, "carl");
+    wire.DrainBases();
+    const std::string mine = league.playerTeam;
+    const FranchisePlayer give = RosterForClub(league, mine)->mainSkaters.front();
+    LeagueEvent offer;
+    offer.type = LeagueEvent::TradeProposed;
+    offer.actor = mine;
+    offer.trade = {mine, bob.myClub, {{0, give.player.key, mine, 0, 0}}, {{1, 0, bob.myClub, SeasonYear(league) + 1, 1}},
+                   SeasonYear(league), 0};
+    std::string reason;
+    ASSERT_TRUE(wire.host.CommitEvent(offer, nullptr, &reason)) << reason;
+    const std::string before = SerializeFranchise(league);
+    const size_t events = wire.host.eventLog.size();
+    // Only the GM the offer is for can turn it down, and only an offer that is open.
+    ASSERT_TRUE(carl.SendTradeDecline(offer.trade));
+    TradeProposal other = offer.trade;
+    other.firstGives.front().playerKey += 1;
+    ASSERT_TRUE(bob.SendTradeDecline(other));
+    EXPECT_EQ(wire.host.hostStatus, "");
+    ASSERT_TRUE(bob.SendTradeDecline(bob.PendingTrades().front()));
+    EXPECT_EQ(wire.host.hostStatus, "bob DECLINED THE TRADE");
+    EXPECT_EQ(wire.host.eventLog.size(), events);
+    EXPECT_EQ(SerializeFranchise(league), before);
+    EXPECT_EQ(league::EncodeTradeDecline(offer.trade)[0], 22);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and a join over loopback against a real server.
 #include "screens/online/netLobbyModel.h"
 
+#include "engine/clock.h"
 #include "league/defaultTeams.h"
 #include "league/teamRepository.h"
 #include "net/netClient.h"
@@ -310,15 +311,37 @@ TEST_F(NetLobbyModelTest, AOnTheFixtureWithoutTheHostGoesBackToTheAddress) {
 }
 
 TEST_F(NetLobbyModelTest, ARefusalKeepsItsReasonAndReturnsToTheAddress) {
+    auto server = std::make_unique<norvik::NetServer>();
+    ASSERT_TRUE(server->Start(0, 11));
+    server->BanIp(0x7F000001u, 60);
+    NetLobbyModel m;
+    ToAddressEntry(m);
+    Handle(m, Typed("127.0.0.1:" + std::to_string(server->socket.GetBoundPort()), true));
+    LobbyOutcome out;
+    ASSERT_TRUE(nettest::PumpUntil([&] { return m.phase() == NetLobbyModel::AddressEntry; }, [&] {
+        server->Update();
+        server->Poll();
+        out = m.Update();
+    }));
+    EXPECT_TRUE(out.startTextEntry);
+    EXPECT_EQ(m.statusText(), "HOST REFUSED: banned");
+    EXPECT_FALSE(m.hasClient());
+}
+
+// At an address where no host listens nobody refused anything.
+TEST_F(NetLobbyModelTest, AJoinThatNobodyAnswersSaysNoHostAnswered) {
+    norvik::ManualClock clock;
+    norvik::SetActiveClock(&clock);
     NetLobbyModel m;
     ToAddressEntry(m);
     Handle(m, Typed(SilentHost(), true));
-    m.OnDisconnected("server full");
-    const LobbyOutcome out = m.Update();
-    EXPECT_TRUE(out.startTextEntry);
-    EXPECT_EQ(m.statusText(), "HOST REFUSED: server full");
+    for (int t = 0; t <= 11000 && m.phase() != NetLobbyModel::AddressEntry; t += 100) {
+        clock.Advance(100000);
+        m.Update();
+    }
+    norvik::SetActiveClock(nullptr);
     EXPECT_EQ(m.phase(), NetLobbyModel::AddressEntry);
-    EXPECT_FALSE(m.hasClient());
+    EXPECT_EQ(m.statusText(), "NO HOST ANSWERED: connection timed out");
 }
 
 // The whole join against a real server on loopback: the hello reaches the

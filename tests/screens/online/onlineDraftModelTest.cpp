@@ -17,6 +17,7 @@
 #include "franchise/online/leagueEvent.h"
 #include "franchise/online/leagueReducer.h"
 #include "league/defaultTeams.h"
+#include "league/teamRepository.h"
 #include "support/tempBase.h"
 
 namespace {
@@ -248,6 +249,24 @@ TEST_F(OnlineDraftModelTest, ALateGmMayBePickedForFromSixtySecondsOn) {
     ASSERT_FALSE(committed_.empty());
     EXPECT_EQ(committed_.front().actor, "forced");
     EXPECT_EQ(committed_.front().club, club);
+}
+
+// A GM's pick is told on every draft screen: the host's and each GM's read
+// the same last pick from their franchises.
+TEST_F(OnlineDraftModelTest, AGmsPickIsAnnouncedOnTheHostsScreenAndOnTheGms) {
+    const std::string club = Host().order().front().owner;
+    SeatGm(club);
+    OnlineDraftModel draft = Host();
+    draft.Update(0);
+    EXPECT_EQ(draft.LastPickLine(), "") << "nothing picked yet";
+    const DraftProspect chosen = draft.draftClass()[2];
+    choices_ = {{club, chosen.key}};
+    draft.Update(16);
+    ASSERT_EQ(Picks().size(), 1u);
+    ASSERT_EQ(Picks().front().club, club);
+    EXPECT_EQ(draft.LastPickLine(), "LAST PICK   1. " + ClubAbbrFor(club) + "  " + chosen.name);
+    const OnlineDraftModel gm(league_, club, [](const std::vector<uint8_t>&) {}, {});
+    EXPECT_EQ(gm.LastPickLine(), draft.LastPickLine());
 }
 
 TEST_F(OnlineDraftModelTest, AJoinerSendsNineBytesOnlyWhenItsClubIsOnTheClock) {

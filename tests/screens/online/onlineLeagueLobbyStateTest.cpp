@@ -12,7 +12,10 @@
 #include "franchise/online/leagueMessages.h"
 #include "franchise/save/saveSlots.h"
 #include "franchise/session.h"
+#include "screens/online/netLobbyState.h"
 #include "league/defaultTeams.h"
+#include "net/netServer.h"
+#include "net/netTestSupport.h"
 #include "support/screenFixture.h"
 #include "ui/menuState.h"
 
@@ -231,6 +234,32 @@ TEST_F(OnlineLeagueLobbyStateTest, EscapeLeavesTheAddressEntryInOnePressWhatever
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+// A name the host refused is typed again where it was typed: Escape goes
+// back to the GM name with the name and the refusal, not to the main menu.
+TEST_F(OnlineLeagueLobbyStateTest, EscapeAfterARefusedNameGoesBackToTheName) {
+    OnlineLeagueLobbyState* lobby = Joiner();
+    league::LeagueJoinerSession& joiner = *lobby->joiner();
+    joiner.joinPhase = 1;
+    const std::vector<uint8_t> refused{3, static_cast<uint8_t>(league::RefuseReason::GmAlreadyIn), 6, 13};
+    joiner.OnChunk(refused.data(), static_cast<int>(refused.size()));
+    ASSERT_EQ(joiner.joinPhase, 0);
+    Press(lobby, {SDLK_ESCAPE});
+    auto* lobbyScreen = dynamic_cast<NetLobbyState*>(Top());
+    ASSERT_NE(lobbyScreen, nullptr);
+    EXPECT_EQ(lobbyScreen->model().phase(), NetLobbyModel::GmName);
+    EXPECT_EQ(lobbyScreen->model().gmName(), "Mika");
+    EXPECT_EQ(lobbyScreen->model().statusText(), "REFUSED: THAT GM IS ALREADY IN THE LEAGUE");
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    lobbyScreen->render();
+    // Another refusal still leaves for the main menu.
+    lobby = Joiner();
+    lobby->joiner()->joinPhase = 1;
+    const std::vector<uint8_t> full{3, static_cast<uint8_t>(league::RefuseReason::LeagueFull), 6, 13};
+    lobby->joiner()->OnChunk(full.data(), static_cast<int>(full.size()));
+    Press(lobby, {SDLK_ESCAPE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+}
+
 TEST_F(OnlineLeagueLobbyStateTest, TheHostBoardSettlesTheDayAndOpensItsVote) {
     // Built without onEnter, so no port is opened.
     OnlineLeagueLobbyState lobby(Context(), SmallLeague(), false);
@@ -290,9 +319,11 @@ TEST_F(OnlineLeagueLobbyStateTest, AJoinerAcceptsOrDeclinesAnOfferOnlyWhenAsked)
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(lobby->askingTrade());
     lobby->render();
-    Press(lobby, {SDLK_BACKSPACE});  // declines, and stays
+    Press(lobby, {SDLK_BACKSPACE});  // declines, tells the host, and stays
     EXPECT_EQ(Top(), lobby);
-    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front(), league::EncodeTradeDecline(joiner.replicaTrades.front().trade));
+    sent.clear();
     ASSERT_EQ(lobby->JoinerPendingTrades().size(), 1u);
     EXPECT_EQ(lobby->JoinerPendingTrades().front().firstGives.front().playerKey, 12u);
     Press(lobby, {SDLK_RETURN});
@@ -300,6 +331,30 @@ TEST_F(OnlineLeagueLobbyStateTest, AJoinerAcceptsOrDeclinesAnOfferOnlyWhenAsked)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front(), league::EncodeTradeAnswer(joiner.replicaTrades.back().trade));
     EXPECT_FALSE(lobby->askingTrade());
+}
+
+// A GM who presses Backspace on his seated board leaves the league room
+// there and then: the host's board says so at once, not after its link to
+// him times out.
+TEST_F(OnlineLeagueLobbyStateTest, AGmsBackspaceTellsTheHostAtOnceThatHeLeft) {
+    Franchise league = DraftTimeLeague();
+    league.gmSeats.pop_back();
+    league::LeagueHostSession host(&league, 5, false);
+    ASSERT_TRUE(host.Start(0));
+    const uint16_t port = host.server->socket.GetBoundPort();
+    OnlineLeagueLobbyState* lobby = Joiner();
+    ASSERT_TRUE(lobby->joiner()->Connect("127.0.0.1", port, "Mika"));
+    ASSERT_TRUE(nettest::PumpUntil([&] { return lobby->joiner()->joinPhase == 2 && !host.clientClubs.empty(); },
+                                   [&] {
+                                       host.Pump();
+                                       lobby->update();
+                                   }))
+        << lobby->joiner()->joinerStatus;
+    Press(lobby, {SDLK_BACKSPACE});
+    EXPECT_NE(dynamic_cast<MenuState*>(Top()), nullptr);
+    EXPECT_TRUE(nettest::PumpUntil([&] { return host.clientClubs.empty(); }, [&] { host.Pump(); }, 1000));
+    EXPECT_EQ(host.hostStatus, "Mika LEFT THE LEAGUE ROOM");
+    host.Stop();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "franchise/online/leagueJoinerSession.h"
 #include "franchise/online/leagueMessages.h"
 #include "franchise/online/leagueReducer.h"
+#include "franchise/playoffs.h"
 #include "league/defaultTeams.h"
 #include "league/teamRepository.h"
 #include "match/matchResult.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,7 @@ TEST_F(OnlineLeagueModelTest, RowsFollowTheDayAndTheVote) {
     Franchise f = SmallLeague(4, 2, 1);
     f.gmSeats.push_back({1, "gm2", "c2", false});
     auto host = Host(f);
+    host->clientClubs = {{1, "c2"}};
     host->lastAdvancedDay = 0;
     EXPECT_EQ(HostRows(*host), (std::vector<BoardRow>{BoardRow::ProposeTrade, BoardRow::PlayNextGame,
                                                      BoardRow::SimRemaining}));
@@ -143,6 +146,7 @@ TEST_F(OnlineLeagueModelTest, TheHostSeesWhomTheVoteWaitsForAndHowLong) {
     f.gmSeats.push_back({1, "gm2", "c2", false});
     f.gmSeats.push_back({2, "gm3", "c3", false});
     auto host = Host(f);
+    host->clientClubs = {{1, "c2"}, {2, "c3"}};  // both are here
     host->lastAdvancedDay = -1;
     At(1000);
     host->UpdateHostDuties();  // the vote opens now
@@ -212,7 +216,7 @@ TEST_F(OnlineLeagueModelTest, AJoinerWhoVotedIsToldWhatTheLeagueWaitsFor) {
     EXPECT_EQ(JoinerReadyLine(joiner), "EVERY GM VOTED - WAITING FOR THE HOST TO ADVANCE THE DAY");
     // An older host's DAY STATE ends with the voters.
     std::vector<uint8_t> older = state;
-    older.pop_back();
+    older.resize(older.size() - 6);
     joiner.OnChunk(older.data(), static_cast<int>(older.size()));
     EXPECT_EQ(joiner.stateVoters, (std::vector<std::string>{"host", "Mika"}));
     EXPECT_EQ(JoinerReadyLine(joiner), "VOTED - WAITING FOR THE OTHER GMS");
@@ -243,12 +247,22 @@ TEST_F(OnlineLeagueModelTest, CursorStaysOnItsKindWhenRowsChangeAboveIt) {
     EXPECT_EQ(cursor.selectedRow, 1);
 }
 
-TEST_F(OnlineLeagueModelTest, GmLinesShowTwoSeatsThenTheRest) {
+TEST_F(OnlineLeagueModelTest, GmLinesShowTwoSeatsThenTheRestAndMarkWhoIsAway) {
     Franchise f = SmallLeague(8, 1, 0);
     f.gmSeats.push_back({1, "gm2", "c2", true});
     f.gmSeats.push_back({2, "gm3", "c4", false});
-    EXPECT_EQ(HostGmLines(f), (std::vector<std::string>{"host - c0", "gm2 - c2  (INACTIVE)", "+ 1 MORE GMS"}));
-    EXPECT_EQ(OpenClubsLine(f), "5 CLUBS OPEN - WAITING FOR GMS - PORT 28000");
+    f.gmSeats.push_back({3, "gm4", "c6", false});
+    auto host = Host(f);
+    host->clientClubs = {{4, "c4"}, {6, "c6"}};
+    EXPECT_EQ(HostGmLines(*host), (std::vector<std::string>{"host - c0", "gm2 - c2  (INACTIVE)", "+ 2 MORE GMS"}));
+    // gm2 came back; gm3 went.
+    host->clientClubs = {{1, "c2"}, {6, "c6"}};
+    f.gmSeats[1].flag = false;
+    EXPECT_EQ(HostGmLines(*host), (std::vector<std::string>{"host - c0", "gm2 - c2", "+ 2 MORE GMS - 1 AWAY"}));
+    host->clientClubs = {{6, "c6"}};
+    EXPECT_EQ(HostGmLines(*host),
+              (std::vector<std::string>{"host - c0", "gm2 - c2  (AWAY)", "+ 2 MORE GMS - 1 AWAY"}));
+    EXPECT_EQ(OpenClubsLine(f), "4 CLUBS OPEN - WAITING FOR GMS - PORT 28000");
     EXPECT_EQ(VotedLine({}), "VOTED: NOBODY");
     EXPECT_EQ(VotedLine({"host", "gm2"}), "VOTED: host, gm2");
 }
@@ -356,6 +370,7 @@ TEST_F(OnlineLeagueModelTest, AdvanceDayIsOfferedFromSixtySecondsAsAnOrdinaryAdv
     Franchise f = OnlineWorld();
     Seat(f, "gm2", 1, 1);
     auto host = Host(f);
+    host->clientClubs = {{1, f.gmSeats.back().club}};
     host->SimRemaining();
     At(1000);
     host->UpdateHostDuties();
@@ -543,12 +558,13 @@ TEST_F(OnlineLeagueModelTest, TheHandPlayedGameSeatsTheUserAndPopsBack) {
 }
 
 TEST_F(OnlineLeagueModelTest, TheJoinersFactsAreTheReplicasAsTheyStandNow) {
-    // Before any day is complete the day under play is day 0, not -1.
+    // The day is named as the host's board names it: the day whose games come next.
     Franchise f = SmallLeague(4, 2, 0);
-    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0");
+    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0 - 2 GAMES TO PLAY");
     f.season.Advance({"c0", "c1", 2, 2, false, 3});
+    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0 - 1 GAMES TO PLAY");
     f.season.Advance({"c2", "c3", 1, 3, false, 3});
-    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 0");
+    EXPECT_EQ(JoinerLeagueLabel(f.season), "DAY 1 - 2 GAMES TO PLAY");
     // The vote of a day is over once its day event is applied, before the next DAY STATE comes.
     league::LeagueJoinerSession joiner;
     EXPECT_FALSE(JoinerVoteOpen(joiner));
@@ -558,6 +574,112 @@ TEST_F(OnlineLeagueModelTest, TheJoinersFactsAreTheReplicasAsTheyStandNow) {
     EXPECT_FALSE(JoinerVoteOpen(joiner));
     joiner.stateDay = 1;
     EXPECT_TRUE(JoinerVoteOpen(joiner));
+}
+
+// The host and a GM read the same day, said the same way, and the same
+// wait: whom the vote waits for and how long is left.
+TEST_F(OnlineLeagueModelTest, TheDayAndTheWaitReadAlikeOnTheHostsAndAGmsBoard) {
+    Franchise f = OnlineWorld();
+    Seat(f, "gm2", 1, 1);
+    Seat(f, "gm3", 2, 2);
+    auto host = Host(f);
+    host->clientClubs = {{1, f.gmSeats[1].club}, {2, f.gmSeats[2].club}};
+    league::LeagueJoinerSession gm;
+    gm.gmName = "gm2";
+    gm.myClub = f.gmSeats[1].club;
+    gm.joinPhase = 2;
+    gm.replica = std::make_unique<Franchise>(f);
+    gm.baseReady = true;
+    host->connectedClients = [] { return std::vector<int>{1, 2}; };
+    host->sendTo = [&gm](int id, const std::vector<uint8_t>& bytes) {
+        if (id == 1) gm.OnChunk(bytes.data(), static_cast<int>(bytes.size()));
+        return true;
+    };
+    const auto vote = [&](int id, const std::string& name) {
+        const std::vector<uint8_t> bytes = league::EncodeVote(name);
+        host->OnHostChunk(id, bytes.data(), static_cast<int>(bytes.size()));
+    };
+    EXPECT_EQ(RegularDayHeading(f.season), "DAY 0 - 3 GAMES TO PLAY");
+    EXPECT_EQ(JoinerLeagueLabel(gm.replica->season), RegularDayHeading(f.season));
+    At(1000);
+    host->SimRemaining();
+    host->UpdateHostDuties();
+    host->CastHostVote();
+    ASSERT_TRUE(gm.InStep());
+    ASSERT_TRUE(JoinerVoteOpen(gm));
+    EXPECT_EQ(RegularDayHeading(f.season), "DAY 1 - 3 GAMES TO PLAY");
+    EXPECT_EQ(JoinerLeagueLabel(gm.replica->season), RegularDayHeading(f.season));
+    EXPECT_EQ(JoinerDayHeading(gm, false), RegularDayHeading(f.season)) << "shown over the vote when trades hide it";
+    EXPECT_EQ(league::SessionVoteTitle(gm.replica->season, gm.stateDay),
+              league::SessionVoteTitle(f.season, host->SessionDayNow()));
+    At(1000 + 17500);
+    EXPECT_EQ(HostWaitLine(*host), "WAITING FOR gm2, gm3 - 43 S LEFT");
+    EXPECT_EQ(JoinerWaitLine(gm, 1000 + 17500), HostWaitLine(*host));
+    vote(2, "gm3");
+    At(1000 + 59000);
+    EXPECT_EQ(HostWaitLine(*host), "WAITING FOR gm2 - 1 S LEFT");
+    EXPECT_EQ(JoinerWaitLine(gm, 1000 + 59000), HostWaitLine(*host));
+    EXPECT_EQ(JoinerWaitLine(gm, 1000 + 60000), "") << "the wait is over on both boards at once";
+    vote(1, "gm2");
+    EXPECT_EQ(JoinerWaitLine(gm, 1000 + 59000), "");
+    ASSERT_TRUE(host->AdvanceDay(false));
+    EXPECT_EQ(RegularDayHeading(f.season), "DAY 1 - 3 GAMES TO PLAY");
+    EXPECT_EQ(JoinerLeagueLabel(gm.replica->season), RegularDayHeading(f.season));
+    EXPECT_FALSE(JoinerVoteOpen(gm));
+}
+
+// The host plays his own club's games only: the day's games before his are
+// settled first, and a day or a playoff game without his club is only settled.
+TEST_F(OnlineLeagueModelTest, PlayNextGameIsTheHostsOwnGameAndNoOtherClubs) {
+    Franchise f = SmallLeague(4, 0, 0);
+    f.season.schedule = {{0, "c2", "c3"}, {0, "c0", "c1"}, {1, "c2", "c3"}};
+    auto host = Host(f);
+    EXPECT_EQ(HostRows(*host), (std::vector<BoardRow>{BoardRow::PlayNextGame, BoardRow::SimRemaining}));
+    const std::optional<league::SessionFixture> own = host->SimToOwnGame();
+    ASSERT_TRUE(own.has_value());
+    EXPECT_EQ(*own, (league::SessionFixture{"c0", "c1"}));
+    ASSERT_EQ(host->eventLog.size(), 1u) << "the game before the host's is settled";
+    EXPECT_EQ(host->eventLog[0].result.home, "c2");
+    MatchResult match;
+    match.homeId = "c0";
+    match.awayId = "c1";
+    match.homeScore = 3;
+    ASSERT_TRUE(FoldHandPlayedMatch(*host, false, true, match));
+    host->UpdateHostDuties();
+    host->CastHostVote();
+    ASSERT_TRUE(host->AdvanceDay(false));
+    // Day 1 has no game of c0's.
+    EXPECT_EQ(HostRows(*host), std::vector<BoardRow>{BoardRow::SimRemaining});
+    EXPECT_FALSE(host->SimToOwnGame().has_value());
+    EXPECT_EQ(host->eventLog.size(), 3u) << "nothing settled for a game that is not the host's";
+
+    // The playoffs: a series without the host's club is settled, never played.
+    Franchise p = SmallLeague(8, 1, 1);
+    auto playoffHost = Host(p);
+    playoffHost->lastAdvancedDay = 0;
+    playoffHost->UpdateHostDuties();
+    ASSERT_EQ(p.season.playoffs.rounds.at(0).size(), 2u);
+    const PlayoffSeries other = p.season.playoffs.rounds[0][1];
+    const league::SessionFixture live = playoffHost->Remaining().at(0);
+    p.playerTeam = other.higherSeed;
+    p.gmSeats[0].club = p.playerTeam;
+    ASSERT_NE(live.home, p.playerTeam);
+    ASSERT_NE(live.away, p.playerTeam);
+    EXPECT_EQ(HostRows(*playoffHost), std::vector<BoardRow>{BoardRow::SimRemaining});
+    EXPECT_FALSE(playoffHost->SimToOwnGame().has_value());
+    // Once the first series is decided, the host's is the one to play.
+    while (playoffHost->Remaining().at(0).home != p.playerTeam && playoffHost->Remaining().at(0).away != p.playerTeam) {
+        playoffHost->SimRemaining();
+        playoffHost->UpdateHostDuties();
+        playoffHost->lastAdvancedDay = playoffHost->SessionDayNow();
+        ASSERT_LT(p.season.playoffs.gameLog.size(), 8u);
+    }
+    EXPECT_EQ(HostRows(*playoffHost), (std::vector<BoardRow>{BoardRow::PlayNextGame, BoardRow::SimRemaining}));
+    const size_t played = p.season.playoffs.gameLog.size();
+    const std::optional<league::SessionFixture> mine = playoffHost->SimToOwnGame();
+    ASSERT_TRUE(mine.has_value());
+    EXPECT_TRUE(mine->home == p.playerTeam || mine->away == p.playerTeam);
+    EXPECT_EQ(p.season.playoffs.gameLog.size(), played);
 }
 
 }  // namespace

@@ -255,4 +255,24 @@ TEST_F(OnlineTradeModelTest, AProposalNamesBothClubsTheMarkingOrderAndTheLastCom
     }
 }
 
+// A long list keeps to its own half of the desk: the names that fit, then
+// how many more, so YOU GIVE never runs under YOU GET.
+TEST_F(OnlineTradeModelTest, ALongListEndsInHowManyMoreWithinItsOwnHalf) {
+    Model m = Make();
+    for (int i = 0; i < 7; ++i) Confirm(m, i);  // every row of the left pane
+    ASSERT_EQ(m.give().size(), 7u);
+    const auto measure = [](const std::string& text) { return static_cast<int>(text.size()) * 14; };
+    // The desk's halves at 1920 wide: 0.04 to 0.50 and 0.52 to 0.96 of the width.
+    const int giveWidth = 883;
+    const std::string give = m.ListLine("YOU GIVE: ", m.give(), measure, giveWidth);
+    EXPECT_LE(measure(give), giveWidth) << give;
+    EXPECT_GT(measure("YOU GIVE: " + m.ListText(m.give())), giveWidth) << "the whole list would not fit";
+    EXPECT_EQ(give.rfind("YOU GIVE: Lw Centre, Cee Centre, ", 0), 0u) << give;
+    EXPECT_NE(give.find(" MORE"), std::string::npos) << give;
+    EXPECT_EQ(m.ListLine("YOU GET: ", m.get(), measure, 845), "YOU GET: -");
+    EXPECT_EQ(m.ListLine("YOU GIVE: ", {m.give().front()}, measure, giveWidth), "YOU GIVE: Lw Centre");
+    // Too narrow for any name: only the count.
+    EXPECT_EQ(m.ListLine("YOU GIVE: ", m.give(), measure, 200), "YOU GIVE: +7 MORE");
+}
+
 }  // namespace
