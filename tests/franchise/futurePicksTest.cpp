@@ -62,3 +62,25 @@ TEST(FuturePicks, ASaveHoldingPicksOfDraftsAlreadyHeldReadsWithoutThem) {
     EXPECT_FALSE(HoldsPickOf(after, year)) << "this season's draft is held";
     EXPECT_TRUE(HoldsPickOf(after, year + 1));
 }
+
+TEST(FuturePicks, ASaveHoldingOnlyPicksOfHeldDraftsGetsThisSeasonsPicksAndKeepsThem) {
+    // Such a save once read with no pick at all and gained a fresh set on the
+    // next load: its text changed from one load to the next.
+    Franchise world = fixture::SmallWorld();
+    const int32_t year = SeasonYear(world);
+    world.draftPicks.clear();
+    world.draftRights.clear();
+    const std::string club = world.playerTeam;
+    world.futurePicks.clear();
+    world.futurePicks.push_back(FuturePick{year - 3, 1, club, club, true});
+
+    Franchise once;
+    ASSERT_TRUE(ParseFranchise(SerializeFranchise(world), once));
+    EXPECT_FALSE(HoldsPickOf(once, year - 3));
+    EXPECT_TRUE(HoldsPickOf(once, year)) << "a franchise with no pick still to use is given its own";
+    EXPECT_TRUE(HoldsPickOf(once, year + 3));
+
+    Franchise twice;
+    ASSERT_TRUE(ParseFranchise(SerializeFranchise(once), twice));
+    EXPECT_EQ(SerializeFranchise(twice), SerializeFranchise(once));
+}

@@ -111,6 +111,9 @@ void LoadSteps(Franchise& f, int32_t version) {
     AddToCount(year, f.seasonIndex);
 
     if (version <= 14) SeedInitialContracts(f);
+    // Picks of drafts already held go first, so that a save holding only
+    // those is given its own picks now rather than on the next load.
+    DropPicksOfHeldDrafts(f);
     if (f.futurePicks.empty() && !f.league.empty()) SeedFuturePicks(f, year, 4);
     if (version <= 16) {
         UpgradeRightHandedDefence(f.roster);
