@@ -16,9 +16,15 @@ std::vector<std::uint8_t> EncodeLanBanner(const LanBanner& banner) {
         if (next > kLanBannerTextMax) break;
         length = next;
     }
-    std::vector<std::uint8_t> out{kLanBannerTag, banner.which, static_cast<std::uint8_t>(banner.tenths & 0xFF),
-                                  static_cast<std::uint8_t>(banner.tenths >> 8), static_cast<std::uint8_t>(length)};
-    out.insert(out.end(), banner.text.begin(), banner.text.begin() + static_cast<std::ptrdiff_t>(length));
+    // Sized once and filled in place: growing a five-byte vector by the text
+    // makes GCC 12 at -O3 warn of a copy past its end that never happens.
+    std::vector<std::uint8_t> out(5 + length);
+    out[0] = kLanBannerTag;
+    out[1] = banner.which;
+    out[2] = static_cast<std::uint8_t>(banner.tenths & 0xFF);
+    out[3] = static_cast<std::uint8_t>(banner.tenths >> 8);
+    out[4] = static_cast<std::uint8_t>(length);
+    std::copy_n(banner.text.begin(), length, out.begin() + 5);
     return out;
 }
 
