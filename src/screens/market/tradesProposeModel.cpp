@@ -10,6 +10,7 @@
 #include "franchise/market/tradeExecution.h"
 #include "league/teamRepository.h"
 #include "screens/decisionFrameModel.h"
+#include "screens/player/cardBiographyModel.h"
 #include "screens/player/cardRecordsModel.h"
 
 TradesOutcome TradesModel::Handle(const FrameButtons& in) {
@@ -275,16 +276,10 @@ void TradesModel::OpenCardForRow(const AssetRow& row, const std::string& club) {
     f.league = league.empty() ? franchise_.league : league;
     f.runId = franchise_.runId;
     f.position = row.position;
-    f.bioKnown = true;
+    TakeRowBiography(f, row);
     f.archetypeCode = row.archetypeCode;
     f.archetypeLabel = row.archetypeName;
     f.nationality = row.nation;
-    f.number = row.jersey;
-    f.age = row.age;
-    f.heightInches = row.height;
-    f.weightLbs = row.weight;
-    f.overall = row.overall;
-    f.shoots = row.hand;
     f.injured = row.injured;
     f.injuryDays = row.injuryDays;
     f.injuryName = row.injuryName;

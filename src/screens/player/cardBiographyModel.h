@@ -20,3 +20,17 @@ void TakeLivingBiography(Card& card, const LivingPlayerIdentity& id) {
     card.seasonsPlayed = id.seasons;
     card.skinTone = id.skinTone;
 }
+
+// The body line of a list row (its jersey, age, height, weight, overall and
+// hand) copied onto a card: the roster, trade and leaders rows name these
+// alike, so the three screens read a player's card line the same way.
+template <class Card, class Row>
+void TakeRowBiography(Card& card, const Row& row) {
+    card.bioKnown = true;
+    card.number = row.jersey;
+    card.age = row.age;
+    card.heightInches = row.height;
+    card.weightLbs = row.weight;
+    card.overall = row.overall;
+    card.shoots = row.hand;
+}

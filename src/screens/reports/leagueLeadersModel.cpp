@@ -7,6 +7,7 @@
 
 #include "league/leagueTable.h"
 #include "league/teamRepository.h"
+#include "screens/player/cardBiographyModel.h"
 #include "screens/reports/tableSortModel.h"
 #include "ui/legendText.h"
 
@@ -194,13 +195,7 @@ CardFacts FactsOf(const Row& row, const std::string& league) {
     f.league = league;
     f.starTier = row.starTier;
     f.nationality = row.nationality;
-    f.bioKnown = true;
-    f.number = row.jersey;
-    f.age = row.age;
-    f.heightInches = row.height;
-    f.weightLbs = row.weight;
-    f.overall = row.overall;
-    f.shoots = row.hand;
+    TakeRowBiography(f, row);
     f.hasRatings = true;
     return f;
 }

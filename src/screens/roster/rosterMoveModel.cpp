@@ -11,6 +11,7 @@
 #include "franchise/rosterMoves.h"
 #include "franchise/rosterRules.h"
 #include "league/leagueRules.h"
+#include "screens/player/cardBiographyModel.h"
 #include "ui/legendText.h"
 
 namespace {
@@ -361,13 +362,7 @@ bool RosterMoveModel::CardFactsFor(bool left, CardFacts& facts, std::string& cap
     facts.league = LeagueForTeam(facts.clubId);
     facts.runId = runId_;
     facts.seasonTable = seasonStats_;
-    facts.bioKnown = true;
-    facts.number = row.jersey;
-    facts.age = row.age;
-    facts.heightInches = row.height;
-    facts.weightLbs = row.weight;
-    facts.overall = row.overall;
-    facts.shoots = row.hand;
+    TakeRowBiography(facts, row);
     facts.nationality = row.nationality;
     facts.archetypeCode = row.archetypeCode;
     facts.archetypeLabel = row.archetypeLabel;
