@@ -17,6 +17,7 @@
 #include "league/player.h"
 
 struct Franchise;
+struct LineupCover;
 struct Season;
 struct SeasonStatTable;
 
@@ -32,6 +33,9 @@ struct LineEditorTarget {
     std::string league;       // empty: the club's own league
     const Franchise* franchise = nullptr;  // only the player card reads it
     std::vector<SeasonFormEntry> form;     // the players marked hot or cold
+    // The franchise club's covers for its injured: BEST LINES says in them
+    // who is owed a place on his return. Null elsewhere.
+    std::vector<LineupCover>* covers = nullptr;
 };
 
 // The player picker for one skater slot; the chosen key is written through

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "franchise/affiliations.h"
+#include "franchise/development/rosterNormalisation.h"
 #include "franchise/franchise.h"
 #include "franchiseTestWorld.h"
 
@@ -56,4 +57,27 @@ TEST(UserClubDressing, TheStrongestOfTheMainAndScratchedSquadsDressAndTheBestGoa
             EXPECT_EQ(f.lines.lines[3][2], 150u) << "the scratched forward's place goes to the newcomer";
         }
     }
+}
+
+// A player still hurt when the year end dresses the club is not the user's
+// scratch: healthy again in the new season he takes the place of the
+// weakest forward it dressed, who goes to the scratched list.
+TEST(UserClubDressing, APlayerStillHurtTakesThePlaceOfTheWeakestItDressedOnHisReturn) {
+    Franchise f = testworld::World();
+    f.roster = testworld::RatedClub(12, 6, 2);
+    for (size_t i = 0; i < 12; ++i) f.lines.lines[i / 3][i % 3] = 101 + i;
+    for (size_t i = 0; i < 6; ++i) f.lines.pairs[i / 2][i % 2] = 201 + i;
+    f.lines.goalies = {301, 302};
+    f.roster.scratchedSkaters = {Skater(150, LineupRole::Center, 77)};
+    f.roster.scratchedSkaters[0].injury = testworld::Hurt(30);
+    std::vector<std::string> promoted;
+    DressUserClub(f, {}, 0, false, promoted);
+    ASSERT_TRUE(On(f.roster.scratchedSkaters, 150));
+    ASSERT_EQ(f.lines.lines[3][2], 112u) << "the weakest forward dresses while he is hurt";
+
+    f.roster.scratchedSkaters[0].injury = Injury{};
+    NormalizeRoster(f, {}, f.playerTeam, f.roster, 4, true, nullptr, CapSwitch::Off);
+    EXPECT_TRUE(On(f.roster.mainSkaters, 150));
+    EXPECT_EQ(f.lines.lines[3][2], 150u);
+    EXPECT_TRUE(On(f.roster.scratchedSkaters, 112));
 }

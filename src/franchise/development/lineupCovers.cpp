@@ -84,6 +84,78 @@ uint64_t* LineupPlaceKey(LineAssignment& lines, int32_t place) {
     return &lines.goalies[static_cast<size_t>(place - kFirstGoaliePlace)];
 }
 
+namespace {
+
+// One group's owed places: `injured` and `dressed` point into the roster;
+// the owed, strongest first, take the weakest of the dressed they outrank.
+template <class Entry>
+void OweInGroup(std::vector<const Entry*> injured, std::vector<const Entry*> dressed, const LineAssignment& lines,
+                bool goalies, const std::vector<LineupCover>& before, std::vector<LineupCover>& covers) {
+    const auto stronger = [](const Entry* a, const Entry* b) { return OverallOf(*a) > OverallOf(*b); };
+    std::stable_sort(injured.begin(), injured.end(), stronger);
+    // Weakest first, the earliest on a tie, as the repair's weakest-healthy
+    // search finds them; for the goalies' places the strongest come first.
+    std::vector<const Entry*> weakest = dressed;
+    std::stable_sort(weakest.begin(), weakest.end(), [](const Entry* a, const Entry* b) {
+        return OverallOf(*a) < OverallOf(*b);
+    });
+    std::vector<const Entry*> strongest = dressed;
+    std::stable_sort(strongest.begin(), strongest.end(), stronger);
+    std::vector<int32_t> placesTaken;
+    size_t next = 0;
+    for (const Entry* hurt : injured) {
+        if (next >= weakest.size() || OverallOf(*weakest[next]) >= OverallOf(*hurt)) break;
+        const Entry* cover = weakest[next++];
+        LineupCover owed{hurt->player.key, cover->player.key, CoverOrigin::Reserves, {}, -1, -1};
+        for (const LineupCover& c : before)
+            if (c.cover == owed.cover) {
+                owed.origin = c.origin;
+                owed.fromClub = c.fromClub;
+                break;
+            }
+        owed.coverPlace = LineupPlaceOf(lines, owed.cover);
+        owed.place = owed.coverPlace;
+        if (goalies) {
+            // Lines the user never set dress the goalies in list order.
+            const bool named = NamesAnyPlayer(lines);
+            for (size_t rank = 0; rank < strongest.size(); ++rank) {
+                if (OverallOf(*strongest[rank]) >= OverallOf(*hurt)) continue;
+                const int32_t place = named ? LineupPlaceOf(lines, strongest[rank]->player.key)
+                                            : kFirstGoaliePlace + static_cast<int32_t>(rank);
+                if (!IsGoaliePlace(place) ||
+                    std::find(placesTaken.begin(), placesTaken.end(), place) != placesTaken.end())
+                    continue;
+                owed.place = place;
+                placesTaken.push_back(place);
+                break;
+            }
+        }
+        covers.push_back(std::move(owed));
+    }
+}
+
+}  // namespace
+
+void OwePlacesToTheInjured(const FranchiseRoster& roster, const LineAssignment& lines,
+                           std::vector<LineupCover>& covers) {
+    const std::vector<LineupCover> before = std::move(covers);
+    covers.clear();
+    for (const bool defence : {false, true}) {
+        std::vector<const FranchisePlayer*> injured, dressed;
+        for (const FranchisePlayer& p : roster.scratchedSkaters)
+            if (!IsHealthy(p.injury) && IsDefenceman(p) == defence) injured.push_back(&p);
+        for (const FranchisePlayer& p : roster.mainSkaters)
+            if (IsHealthy(p.injury) && IsDefenceman(p) == defence) dressed.push_back(&p);
+        OweInGroup(std::move(injured), std::move(dressed), lines, false, before, covers);
+    }
+    std::vector<const FranchiseGoalie*> injured, dressed;
+    for (const FranchiseGoalie& g : roster.scratchedGoalies)
+        if (!IsHealthy(g.injury)) injured.push_back(&g);
+    for (const FranchiseGoalie& g : roster.mainGoalies)
+        if (IsHealthy(g.injury)) dressed.push_back(&g);
+    OweInGroup(std::move(injured), std::move(dressed), lines, true, before, covers);
+}
+
 namespace rosterrepair {
 
 void Pass::RememberCover(uint64_t injured, uint64_t coverKey, int32_t listIndex) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "franchise/development/chainPulls.h"
+#include "franchise/development/lineupCovers.h"
 #include "franchise/development/rosterRepairPass.h"
 #include "franchise/development/usedNames.h"
 #include "franchise/dressChoice.h"
@@ -148,7 +149,8 @@ int DressUserClub(Franchise& franchise, const AffiliationMap& affiliations, int 
                          return GoalieOverallOf(a) > GoalieOverallOf(b);
                      });
     // The year end chose the club anew: no cover of the season before is
-    // owed a return.
+    // owed a return, but a player still hurt is owed the place of the
+    // weakest it dressed in his stead.
     franchise.lineupCovers.clear();
     if (NamesAnyPlayer(franchise.lines)) {
         // The goalies dress in the order chosen, the starter first; the other
@@ -160,5 +162,6 @@ int DressUserClub(Franchise& franchise, const AffiliationMap& affiliations, int 
                 franchise.lines.goalies[g++] = goalie.player.key;
         SettlePlayedLines(roster, franchise.lines, ChosenStrategyFor(franchise.lines, club).style);
     }
+    OwePlacesToTheInjured(roster, franchise.lines, franchise.lineupCovers);
     return pass.unmet;
 }

@@ -10,6 +10,7 @@
 #include "franchise/development/offSeasonProgress.h"
 #include "franchise/development/rosterNormalisation.h"
 #include "franchise/development/recruiting.h"
+#include "franchise/development/userClubDressing.h"
 #include "franchise/franchise.h"
 #include "franchise/franchiseLeagueRules.h"
 #include "franchise/libraryIntake.h"
@@ -290,8 +291,20 @@ void SeasonHubModel::SettleYearEndDecisions() {
     run().unreadMail += static_cast<int32_t>(MailboxLines(moves, season_->playerTeam, label, SeasonYear(*franchise_),
                                                           {}, -1, {}, offSeasonLastDay_, &franchise_->alumni)
                                                  .size());
-    NormalizeRoster(*franchise_, run().affiliations, franchise_->playerTeam, franchise_->roster,
-                    std::max(season_->LastCompletedDay(), 0), true, nullptr, run().rules.capSwitch);
+    const int32_t day = std::max(season_->LastCompletedDay(), 0);
+    // The year end chose who dresses before a matched player came back: it
+    // chooses again with him, or one stronger than a player it dressed sits
+    // scratched behind him all season. A prospect stays where his screen
+    // said he would go.
+    const bool matched = std::any_of(moves.begin(), moves.end(), [this](const Transaction& t) {
+        return t.toClub == season_->playerTeam && t.notes == kMatchedOfferSheetNote;
+    });
+    if (matched) {
+        std::vector<std::string> promoted;
+        DressUserClub(*franchise_, run().affiliations, day, false, promoted);
+    }
+    NormalizeRoster(*franchise_, run().affiliations, franchise_->playerTeam, franchise_->roster, day, true, nullptr,
+                    run().rules.capSwitch);
 }
 
 // What the decision screens hand back when they are left.

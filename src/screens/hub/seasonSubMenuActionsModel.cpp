@@ -62,6 +62,7 @@ SubMenuOpen SeasonSubMenuModel::Activate() {
             SettlePlayedLines(*roster, *lines, ChosenStrategyFor(*lines, club).style);
             LineEditorTarget target{roster, lines, ClubDisplayName(club), club, true, season_.runId, season_.league,
                                     franchise_, ClubForm()};
+            if (franchise_ != nullptr) target.covers = &franchise_->lineupCovers;
             return Open(Screen::LineCombinations, std::move(target));
         }
         case Item::TeamRosters:

@@ -6,6 +6,7 @@
 
 #include "franchise/autoLines.h"
 #include "franchise/bestLinesSquads.h"
+#include "franchise/development/lineupCovers.h"
 #include "franchise/dressChoice.h"
 #include "franchise/franchise.h"
 #include "franchise/rosterRules.h"
@@ -54,7 +55,7 @@ const char* PositionName(LineupRole role) {
 
 LineCombinationsModel::LineCombinationsModel(FranchiseRoster& roster, LineAssignment& lines, std::string clubName,
                                              std::string clubId, bool fromSeason, int32_t runId, std::string league,
-                                             const Franchise* franchise)
+                                             const Franchise* franchise, std::vector<LineupCover>* covers)
     : roster_(roster),
       lines_(lines),
       clubName_(std::move(clubName)),
@@ -62,7 +63,8 @@ LineCombinationsModel::LineCombinationsModel(FranchiseRoster& roster, LineAssign
       fromSeason_(fromSeason),
       runId_(runId),
       league_(league.empty() ? LeagueForTeam(clubId_) : std::move(league)),
-      franchise_(franchise) {
+      franchise_(franchise),
+      covers_(covers) {
     RevalidateRoster();
 }
 
@@ -272,6 +274,9 @@ void LineCombinationsModel::BestLines() {
     built.customStrategy = kept.customPlay;
     lines_ = std::move(built);
     ScratchUnlinedKeepingShortGroups(roster_, lines_);
+    // The injured it left out were not scratched by the user: back from
+    // injury they take the places of the weakest it dressed in their stead.
+    if (covers_ != nullptr) OwePlacesToTheInjured(roster_, lines_, *covers_);
     // Scratched goalies leave the goalie row, which may then be shorter.
     col_ = std::min(col_, ColCount(tab_, row_) - 1);
     armed_ = false;

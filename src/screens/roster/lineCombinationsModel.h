@@ -21,6 +21,7 @@
 #include "ui/rosterArguments.h"
 
 struct Franchise;
+struct LineupCover;
 
 // What a frame asks of the screen, in this order: leave (quit or back), then
 // a player card, then the picker.
@@ -52,9 +53,11 @@ public:
     };
 
     // An empty league reads the club's own (LeagueForTeam). Runs the roster
-    // check once.
+    // check once. `covers`, when given, are the club's covers for injured
+    // players: BEST LINES says in them who is owed a place on his return.
     LineCombinationsModel(FranchiseRoster& roster, LineAssignment& lines, std::string clubName, std::string clubId,
-                          bool fromSeason, int32_t runId, std::string league, const Franchise* franchise);
+                          bool fromSeason, int32_t runId, std::string league, const Franchise* franchise,
+                          std::vector<LineupCover>* covers = nullptr);
     LineCombinationsModel(const LineCombinationsModel&) = delete;
     LineCombinationsModel& operator=(const LineCombinationsModel&) = delete;
 
@@ -139,6 +142,7 @@ private:
     int32_t runId_ = 0;
     std::string league_;
     const Franchise* franchise_ = nullptr;
+    std::vector<LineupCover>* covers_ = nullptr;
 
     ui::LineTab tab_ = ui::LineTab::Forwards;
     int row_ = 0;

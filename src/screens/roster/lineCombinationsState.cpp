@@ -22,7 +22,7 @@ LineCombinationsState::LineCombinationsState(const ScreenContext& context, LineE
     : QelState(context),
       reader_(std::make_unique<InputReader>()),
       model_(*target.roster, *target.lines, std::move(target.clubName), std::move(target.clubId), target.fromSeason,
-             target.runId, std::move(target.league), target.franchise),
+             target.runId, std::move(target.league), target.franchise, target.covers),
       portraits_(std::make_unique<PortraitCache>()) {
     model_.form() = std::move(target.form);
     LoadPickerBackdrop(store_, renderer_, logger_, "LineCombinationsState");

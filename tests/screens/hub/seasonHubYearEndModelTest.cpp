@@ -407,3 +407,45 @@ TEST_F(HubModelTest, AMatchedSheetTakesThePlaceTheYearEmptiedAndCountsAsMail) {
     EXPECT_EQ(healthyForwards(), 12) << "he takes the forward's place the year emptied";
     EXPECT_EQ(hub.unreadMail(), unread + 1) << "his signing is new mail";
 }
+
+// Matched on the year end's last screen, a 71 sat in the press box all the
+// next season while a 61 played in his stead: the sheet lands him scratched
+// after the year end chose who dresses, and the day's repair only fills
+// empty places. The choice is made again with him among the players.
+TEST_F(HubModelTest, AMatchedSheetStrongerThanAForwardDressedPlaysInsteadOfHim) {
+    auto session = hubtest::SessionOf(hubtest::FourClubSeason());
+    Franchise& f = session->franchise;
+    SeasonHubModel hub(*session);
+    const auto on = [](const std::vector<FranchisePlayer>& list, uint64_t key) {
+        return std::any_of(list.begin(), list.end(), [key](const FranchisePlayer& p) { return p.player.key == key; });
+    };
+    const FranchisePlayer* weakest = nullptr;
+    const FranchisePlayer* strongest = nullptr;
+    for (const FranchisePlayer& p : f.roster.mainSkaters) {
+        if (IsDefenceman(p)) continue;
+        if (weakest == nullptr || OverallOf(p) < OverallOf(*weakest)) weakest = &p;
+        if (strongest == nullptr || OverallOf(p) > OverallOf(*strongest)) strongest = &p;
+    }
+    ASSERT_NE(weakest, nullptr);
+    ASSERT_GT(OverallOf(*strongest), OverallOf(*weakest));
+    const uint64_t weakestKey = weakest->player.key;
+
+    AddRivalSheet(f);
+    hub.Update();
+    ASSERT_EQ(hub.TakeOutcome().open, HubOutcome::Open::OfferSheets);
+
+    // What matching does: the player signs back and lands scratched.
+    FranchisePlayer back = *strongest;
+    back.player.key = 990002;
+    back.player.name = "Matched Centre";
+    back.injury = Injury{};
+    f.roster.scratchedSkaters.push_back(back);
+    ASSERT_TRUE(RecordTransaction(f, back.player.key, back.player.name, "C", "rival", f.playerTeam,
+                                  TransactionType::FreeAgent, SeasonYear(f), 0));
+    f.transactions.back().notes = kMatchedOfferSheetNote;
+    f.offerSheets.clear();
+    hub.Resume();
+
+    EXPECT_TRUE(on(f.roster.mainSkaters, back.player.key)) << "the matched player dresses";
+    EXPECT_TRUE(on(f.roster.scratchedSkaters, weakestKey)) << "the weakest forward makes room";
+}

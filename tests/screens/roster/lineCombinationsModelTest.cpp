@@ -11,9 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "franchise/affiliations.h"
 #include "franchise/development/franchiseOffSeasonCompletion.h"
+#include "franchise/development/lineupCovers.h"
+#include "franchise/development/rosterNormalisation.h"
+#include "franchise/franchise.h"
 #include "franchise/franchiseTestWorld.h"
 #include "franchise/season/chosenStrategy.h"
+#include "franchise/season/lineupMail.h"
 #include "screens/lineClub.h"
 #include "support/frameButtonsSupport.h"
 
@@ -547,3 +552,88 @@ TEST(LineCombinationsModel, ThePlayerCardOfACellIsFilledFromTheRosterItEdits) {
 }
 
 }  // namespace
+
+// BEST LINES pressed while a forward was hurt left him on the scratched list
+// for good: healthy again, a 77 sat in the press box behind two farm
+// call-ups ("THEY STAY OUT OF THE LINEUP UNTIL YOU DRESS THEM"), and a
+// starter hurt when it was pressed came back as nobody's goalie. A player
+// BEST LINES leaves out hurt is owed the place of the weakest player of his
+// group it dressed, as a player the day's covers stand in for is: back from
+// injury he takes it, unless the user changed that place since.
+TEST(LineCombinationsModel, APlayerHurtWhenBestLinesIsPressedTakesAPlaceBackOnHisReturn) {
+    enum class Hurt { Forward, Starter };
+    struct Case {
+        const char* what;
+        Hurt hurt;
+        bool userMovedThePlace;
+        bool back;
+    };
+    const Case cases[] = {
+        {"a first-line forward", Hurt::Forward, false, true},
+        {"a first-line forward, the place changed by the user after", Hurt::Forward, true, false},
+        {"the starting goalie", Hurt::Starter, false, true},
+    };
+    const auto on = [](const auto& list, uint64_t key) {
+        return std::any_of(list.begin(), list.end(), [key](const auto& p) { return p.player.key == key; });
+    };
+    for (const Case& c : cases) {
+        // Forwards 101..112 rated 80 down to 69 on the lines in order,
+        // defencemen 201..206, goalies 301 (75, the starter) and 302 (74).
+        Franchise f = testworld::World();
+        f.roster = testworld::RatedClub(12, 6, 2);
+        for (size_t i = 0; i < 12; ++i) f.lines.lines[i / 3][i % 3] = 101 + i;
+        for (size_t i = 0; i < 6; ++i) f.lines.pairs[i / 2][i % 2] = 201 + i;
+        f.lines.goalies = {301, 302};
+        f.roster.scratchedSkaters = {testworld::Skater(150, LineupRole::RightWing, 58),
+                                     testworld::Skater(151, LineupRole::Center, 62)};
+        f.roster.scratchedGoalies = {testworld::Goaltender(303, 60)};
+        const uint64_t hurt = c.hurt == Hurt::Forward ? 103 : 301;
+        const uint64_t cover = c.hurt == Hurt::Forward ? 151 : 303;
+        if (c.hurt == Hurt::Forward)
+            f.roster.mainSkaters[2].injury = testworld::Hurt(3);
+        else
+            f.roster.mainGoalies[0].injury = testworld::Hurt(3);
+        NormalizeRoster(f, {}, f.playerTeam, f.roster, 3, true, nullptr, CapSwitch::Off);
+        ASSERT_TRUE(on(f.roster.mainSkaters, cover) || on(f.roster.mainGoalies, cover)) << c.what << ": covered";
+
+        LineCombinationsModel model(f.roster, f.lines, "Anaheim", "anaheim", true, 0, "TOP_LEAGUE", &f,
+                                    &f.lineupCovers);
+        model.BestLines();
+        ASSERT_TRUE(on(f.roster.scratchedSkaters, hurt) || on(f.roster.scratchedGoalies, hurt)) << c.what;
+        if (c.userMovedThePlace) {
+            // The user puts the weakest forward BEST LINES dressed on another line.
+            const int32_t at = LineupPlaceOf(f.lines, cover);
+            ASSERT_GE(at, 0) << c.what;
+            const int32_t other = at == 0 ? 1 : 0;
+            std::swap(*LineupPlaceKey(f.lines, at), *LineupPlaceKey(f.lines, other));
+        }
+
+        for (FranchisePlayer& p : f.roster.scratchedSkaters)
+            if (p.player.key == hurt) p.injury = Injury{};
+        for (FranchiseGoalie& g : f.roster.scratchedGoalies)
+            if (g.player.key == hurt) g.injury = Injury{};
+        const LineupPhoto before = WatchUserLineup(f);
+        NormalizeRoster(f, {}, f.playerTeam, f.roster, 5, true, nullptr, CapSwitch::Off);
+        const std::vector<MailLine> mail = UserLineupMail(before, f, 5, 2030);
+        std::vector<std::string> lines;
+        for (const MailLine& m : mail) lines.insert(lines.end(), m.items.begin(), m.items.end());
+        const auto says = [&lines](const std::string& text) {
+            return std::find(lines.begin(), lines.end(), text) != lines.end();
+        };
+
+        if (c.hurt == Hurt::Forward) {
+            EXPECT_EQ(on(f.roster.mainSkaters, 103), c.back) << c.what;
+            EXPECT_EQ(on(f.roster.scratchedSkaters, 151), c.back) << c.what;
+            if (c.back) {
+                EXPECT_TRUE(says("IN: SKATER 103 (RW) - HEALTHY AGAIN, IN PLACE OF SKATER 151 (C)")) << c.what;
+            }
+        } else {
+            EXPECT_EQ(f.lines.goalies[0], 301u) << c.what << ": the starter starts again";
+            EXPECT_EQ(f.lines.goalies[1], 302u) << c.what;
+            EXPECT_TRUE(on(f.roster.scratchedGoalies, 303)) << c.what;
+        }
+        EXPECT_TRUE(f.lineupCovers.empty()) << c.what << ": nothing is owed any more";
+        model.RevalidateRoster();
+        EXPECT_EQ(model.StatusLine(), "ACTIVE 20/20  |  12F 6D 2G  |  VALID") << c.what;
+    }
+}
