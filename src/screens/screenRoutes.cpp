@@ -451,7 +451,7 @@ constexpr Route kRoutes[] = {
     {ScreenRoute::NetLobbyGmName, "NET_LOBBY_GM_NAME",
      [](const ScreenContext& c, OnlineJoin&& join) -> norvik::GameState* {
          auto* lobby = new NetLobbyState(c);
-         lobby->RetypeGmName(join.gmName, join.refusal);
+         lobby->RetypeGmName(join.gmName, join.refusal, join.address);
          return lobby;
      }},
     {ScreenRoute::InternationalCupMen, "INTL_CUP_MEN",
@@ -468,7 +468,7 @@ constexpr Route kRoutes[] = {
      }},
     {ScreenRoute::OnlineLeagueJoin, "ONLINE_LEAGUE_JOIN",
      [](const ScreenContext& c, OnlineJoin&& join) -> norvik::GameState* {
-         return new OnlineLeagueLobbyState(c, join.gmName);
+         return new OnlineLeagueLobbyState(c, join.gmName, join.address);
      }},
     {ScreenRoute::OnlineLeagueResume, "ONLINE_LEAGUE_RESUME",
      [](const ScreenContext& c, SessionHandle&& session) -> norvik::GameState* {

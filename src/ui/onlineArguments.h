@@ -53,8 +53,10 @@ struct OnlineTradeDesk {
 };
 
 // JOIN LEAGUE (ONLINE): the GM name typed in the network lobby; back at the
-// name step, why the host refused it.
+// name step, why the host refused it. The host address typed before the
+// refusal goes there and back, so a new name joins the same host.
 struct OnlineJoin {
     std::string gmName;
     std::string refusal = {};
+    std::string address = {};
 };

@@ -207,6 +207,7 @@ LobbyOutcome NetLobbyModel::EditGmName(const FrameButtons& input, const TypedTex
     out.open = LobbyOutcome::Open::JoinLeague;
     out.stopTextEntry = true;
     out.gmName = submitted;
+    out.address = refusedAtAddress_;
     return out;
 }
 
@@ -279,8 +280,9 @@ void NetLobbyModel::Leave() {
     DropClient();
 }
 
-void NetLobbyModel::RetypeGmName(const std::string& name, const std::string& refusal) {
+void NetLobbyModel::RetypeGmName(const std::string& name, const std::string& refusal, const std::string& address) {
     DropClient();
+    refusedAtAddress_ = address;
     LeagueGmName() = StripNameControls(name);
     statusText_ = refusal;
     for (std::size_t i = 0; i < Rows().size(); ++i)

@@ -81,6 +81,7 @@ struct LobbyOutcome {
     std::optional<ExhibitionConfig> match;  // ClientMatch: the match to start
     RinkType rink = RinkType::NorthAmerican;
     std::string gmName;  // JoinLeague: the GM name to join as
+    std::string address;  // JoinLeague: the host address typed before a refusal
 };
 
 class NetLobbyModel {
@@ -98,8 +99,9 @@ public:
     LobbyOutcome PumpJoin();
     // Disconnects from the host ("left the lobby") and lets the client go.
     void Leave();
-    // The GM name step again, with the name the league's host refused and why.
-    void RetypeGmName(const std::string& name, const std::string& refusal);
+    // The GM name step again, with the name the league's host refused and why;
+    // the address typed for that host goes on with the next name.
+    void RetypeGmName(const std::string& name, const std::string& refusal, const std::string& address = {});
 
     // The client's callbacks, as the transport calls them.
     void OnConnected();
@@ -147,6 +149,7 @@ private:
     bool canResume_ = false;
     std::string addressText_;
     std::string statusText_;
+    std::string refusedAtAddress_;
     std::string hostText_;
     std::uint16_t port_ = kDefaultNetPort;
     std::string fixtureFirst_;

@@ -52,8 +52,8 @@ bool NetLobbyState::onEnter() {
     return true;
 }
 
-void NetLobbyState::RetypeGmName(const std::string& name, const std::string& refusal) {
-    model_.RetypeGmName(name, refusal);
+void NetLobbyState::RetypeGmName(const std::string& name, const std::string& refusal, const std::string& address) {
+    model_.RetypeGmName(name, refusal, address);
     typingAtEnter_ = true;
 }
 
@@ -102,7 +102,7 @@ void NetLobbyState::Carry(const LobbyOutcome& outcome) {
         case LobbyOutcome::Open::HostMatch: ChangeTo(ScreenRoute::TeamPickerLanHost); return;
         case LobbyOutcome::Open::HostLeague: ChangeTo(ScreenRoute::TeamPickerOnlineLeague); return;
         case LobbyOutcome::Open::JoinLeague:
-            ChangeTo(ScreenRoute::OnlineLeagueJoin, OnlineJoin{outcome.gmName});
+            ChangeTo(ScreenRoute::OnlineLeagueJoin, OnlineJoin{outcome.gmName, {}, outcome.address});
             return;
         case LobbyOutcome::Open::ResumeLeague: ResumeLeague(); return;
         case LobbyOutcome::Open::ClientMatch:

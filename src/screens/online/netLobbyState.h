@@ -37,7 +37,7 @@ public:
     // Drives the join: the client's callbacks run here.
     void PumpJoin();
     // Opens at the GM name step with `name` typed and the host's refusal shown.
-    void RetypeGmName(const std::string& name, const std::string& refusal);
+    void RetypeGmName(const std::string& name, const std::string& refusal, const std::string& address = {});
 
     const NetLobbyModel& model() const { return model_; }
     bool exited() const { return exited_; }

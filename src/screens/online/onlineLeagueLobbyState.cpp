@@ -60,9 +60,10 @@ OnlineLeagueLobbyState::OnlineLeagueLobbyState(const ScreenContext& context, Ses
     host_ = std::make_unique<league::LeagueHostSession>(franchise, kOnlineLeagueSlot, resuming_);
 }
 
-OnlineLeagueLobbyState::OnlineLeagueLobbyState(const ScreenContext& context, const std::string& gmName)
+OnlineLeagueLobbyState::OnlineLeagueLobbyState(const ScreenContext& context, const std::string& gmName,
+                                               std::string address)
     : QelState(context), joiner_(std::make_unique<league::LeagueJoinerSession>()),
-      input_(std::make_unique<InputReader>()) {
+      input_(std::make_unique<InputReader>()), addressInput_(std::move(address)) {
     if (store_ != nullptr) store_->ClearAssets();
     joiner_->gmName = gmName;
     // A refusal or a lost host sends the joiner back to typing the address.
@@ -129,7 +130,7 @@ void OnlineLeagueLobbyState::processInput() {
     // host refused his name it goes back a step, to type another.
     if (in.menuPressed && joiner_ != nullptr) {
         if (joiner_->joinPhase == 0 && joiner_->nameRefused)
-            ChangeTo(ScreenRoute::NetLobbyGmName, OnlineJoin{joiner_->gmName, joiner_->joinerStatus});
+            ChangeTo(ScreenRoute::NetLobbyGmName, OnlineJoin{joiner_->gmName, joiner_->joinerStatus, addressInput_});
         else
             ChangeTo(ScreenRoute::MainMenu);
         return;

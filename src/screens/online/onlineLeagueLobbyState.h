@@ -26,8 +26,9 @@ public:
     // The host of the session's league in its own slot; a resumed league
     // first reads its log.
     OnlineLeagueLobbyState(const ScreenContext& context, SessionHandle session, bool resuming);
-    // A GM who joins as `gmName`, starting at the address entry.
-    OnlineLeagueLobbyState(const ScreenContext& context, const std::string& gmName);
+    // A GM who joins as `gmName`, starting at the address entry with
+    // `address` typed.
+    OnlineLeagueLobbyState(const ScreenContext& context, const std::string& gmName, std::string address = {});
     ~OnlineLeagueLobbyState() override;
 
     bool onEnter() override;

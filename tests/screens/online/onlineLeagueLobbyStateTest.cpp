@@ -238,6 +238,8 @@ TEST_F(OnlineLeagueLobbyStateTest, EscapeLeavesTheAddressEntryInOnePressWhatever
 // back to the GM name with the name and the refusal, not to the main menu.
 TEST_F(OnlineLeagueLobbyStateTest, EscapeAfterARefusedNameGoesBackToTheName) {
     OnlineLeagueLobbyState* lobby = Joiner();
+    input_.PushText("10.0.0.7:28123");
+    lobby->processInput();
     league::LeagueJoinerSession& joiner = *lobby->joiner();
     joiner.joinPhase = 1;
     const std::vector<uint8_t> refused{3, static_cast<uint8_t>(league::RefuseReason::GmAlreadyIn), 6, 13};
@@ -251,6 +253,14 @@ TEST_F(OnlineLeagueLobbyStateTest, EscapeAfterARefusedNameGoesBackToTheName) {
     EXPECT_EQ(lobbyScreen->model().statusText(), "REFUSED: THAT GM IS ALREADY IN THE LEAGUE");
     EXPECT_TRUE(SDL_IsTextInputActive());
     lobbyScreen->render();
+    // A new name joins the host typed before, without typing it again.
+    input_.PushText("2");
+    lobbyScreen->processInput();
+    Press(lobbyScreen, {SDLK_RETURN});
+    auto* rejoin = dynamic_cast<OnlineLeagueLobbyState*>(Top());
+    ASSERT_NE(rejoin, nullptr);
+    EXPECT_EQ(rejoin->joiner()->gmName, "Mika2");
+    EXPECT_EQ(rejoin->addressInput(), "10.0.0.7:28123");
     // Another refusal still leaves for the main menu.
     lobby = Joiner();
     lobby->joiner()->joinPhase = 1;
