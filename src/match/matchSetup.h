@@ -35,6 +35,9 @@ struct MatchSetup {
 
     Roster homeRoster;
     Roster awayRoster;
+    // What the away side's ids were moved by, so that they stand apart from
+    // the home side's for the match; 0 when they already did.
+    std::int32_t awayIdShift = 0;
     SpecialUnits homeSpecialUnits;
     SpecialUnits awaySpecialUnits;
     // The special unit each side has on the ice, -1 at even strength.

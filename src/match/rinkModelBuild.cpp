@@ -95,6 +95,7 @@ void SeparateSideIds(MatchSetup& setup) {
         if (id >= 0) id = static_cast<std::int32_t>(id + shift);
     };
     ForEachRosterId(setup.awayRoster, moved);
+    setup.awayIdShift = static_cast<std::int32_t>(shift);
     for (auto& unit : setup.config.awayUnits.powerPlay)
         for (std::int32_t& id : unit) moved(id);
     for (auto& unit : setup.config.awayUnits.penaltyKill)

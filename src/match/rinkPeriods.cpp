@@ -233,6 +233,21 @@ MatchResult BoxScoreOf(const RinkModel& match) {
     r.goalies = match.world.stats.goalies;
     r.goals = match.world.stats.goals;
     r.penalties = match.world.stats.penalties;
+    // The caller knows the away side by the ids of the roster it supplied,
+    // not by the ones the match gave them to keep the sides apart: two
+    // national rosters both number their players from 1.
+    const std::int32_t shift = match.setup.awayIdShift;
+    if (shift == 0) return r;
+    const auto back = [shift](std::int32_t& id) {
+        if (id >= shift) id -= shift;
+    };
+    for (PlayerStatLine& line : r.skaters)
+        if (!line.home) back(line.id);
+    for (GoalieStatLine& line : r.goalies)
+        if (!line.home) back(line.id);
+    for (GoalEvent& goal : r.goals) back(goal.awayGoalieId);
+    for (PendingInjury& injury : r.injuries)
+        if (!injury.home) back(injury.playerId);
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "match/rinkModelGoalies.h"
 #include "match/rinkModelTactics.h"
 #include "match/rinkModelBuild.h"
+#include "match/rinkPeriods.h"
 #include "match/fatigue.h"
 
 namespace {
@@ -102,6 +103,47 @@ TEST_F(MatchTest, AClubMeetingItselfKeepsEachSidesPlayersApart) {
         EXPECT_FLOAT_EQ(m->world.skaters.home[i].energy, m->world.skaters.away[i].energy) << "slot " << i;
         EXPECT_GT(m->world.skaters.home[i].energy, 0.79f) << "slot " << i;
     }
+}
+
+// Two national rosters both number their players from 1: the match moves
+// the away side's ids apart, and its box score hands them back as supplied,
+// so the caller finds every away player, goalie and injury on its own roster.
+TEST_F(MatchTest, TheBoxScoreNamesTheAwaySideByTheIdsItsRosterSupplied) {
+    ExhibitionConfig cfg = CpuConfig();
+    const Roster supplied = *cfg.suppliedHomeRoster;
+    cfg.suppliedAwayRoster = &supplied;
+    cfg.awayForm = cfg.homeForm;
+    const auto m = Build(cfg);
+    ASSERT_GT(m->setup.awayIdShift, 0);
+    const Player& homeSkater = SkaterAtPlace(m->setup.homeRoster, 3);
+    const Player& awaySkater = SkaterAtPlace(m->setup.awayRoster, 3);
+    ASSERT_NE(awaySkater.id, SkaterAtPlace(supplied, 3).id) << "the match keeps the sides apart";
+    m->world.stats.player(true, homeSkater.id, homeSkater.name).goals = 1;
+    m->world.stats.player(false, awaySkater.id, awaySkater.name).goals = 2;
+    m->world.stats.goalie(false, m->setup.awayRoster.goalies[0].id, "").saves = 9;
+    GoalEvent goal;
+    goal.home = true;
+    goal.homeGoalieId = m->setup.homeRoster.goalies[0].id;
+    goal.awayGoalieId = m->setup.awayRoster.goalies[0].id;
+    m->world.stats.goals.push_back(goal);
+    PendingInjury hurt;
+    hurt.home = false;
+    hurt.playerId = awaySkater.id;
+    m->world.officiating.pendingInjuries.push_back(hurt);
+
+    const MatchResult box = rink::BoxScoreOf(*m);
+    ASSERT_EQ(box.skaters.size(), 2u);
+    for (const PlayerStatLine& line : box.skaters) {
+        EXPECT_EQ(line.id, SkaterAtPlace(supplied, 3).id) << (line.home ? "home" : "away");
+        EXPECT_EQ(line.goals, line.home ? 1 : 2);
+    }
+    ASSERT_EQ(box.goalies.size(), 1u);
+    EXPECT_EQ(box.goalies[0].id, supplied.goalies[0].id);
+    ASSERT_EQ(box.goals.size(), 1u);
+    EXPECT_EQ(box.goals[0].awayGoalieId, supplied.goalies[0].id);
+    EXPECT_EQ(box.goals[0].homeGoalieId, supplied.goalies[0].id);
+    ASSERT_EQ(box.injuries.size(), 1u);
+    EXPECT_EQ(box.injuries[0].playerId, SkaterAtPlace(supplied, 3).id);
 }
 
 TEST_F(MatchTest, DifficultyRowsFillTheComputerTuning) {

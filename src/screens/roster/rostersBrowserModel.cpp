@@ -123,6 +123,22 @@ RostersBrowserModel::RostersBrowserModel(bool popOnBack, const Franchise* franch
       allClubs_(std::move(allClubs)),
       leagues_(BrowsedLeagues(allClubs_)) {
     RebuildFiltered();
+    OpenOnUserClub();
+}
+
+// Opened from a season or a franchise, the board starts on the user's league
+// with the user's club under the cursor, as every other screen of the season
+// opens on its own league.
+void RostersBrowserModel::OpenOnUserClub() {
+    const std::string& league = franchise_ != nullptr ? franchise_->league : season_ != nullptr ? season_->league : "";
+    const std::string& club =
+        franchise_ != nullptr ? franchise_->playerTeam : season_ != nullptr ? season_->playerTeam : "";
+    const auto shown = std::find(leagues_.begin(), leagues_.end(), league);
+    if (league.empty() || shown == leagues_.end()) return;
+    league_ = static_cast<int>(shown - leagues_.begin());
+    RebuildFiltered();
+    const auto own = std::find_if(clubs_.begin(), clubs_.end(), [&club](const TeamInfo& c) { return c.TeamID == club; });
+    if (own != clubs_.end()) cursor_ = static_cast<int>(own - clubs_.begin());
 }
 
 void RostersBrowserModel::RebuildFiltered() {

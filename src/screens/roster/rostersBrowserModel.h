@@ -114,6 +114,9 @@ public:
 
     // The clubs of the shown league by name; cursor to the first.
     void RebuildFiltered();
+    // Shows the league of the franchise or season, cursor on the user's club;
+    // nothing without either, or when no club plays in that league.
+    void OpenOnUserClub();
     // The board of the shown league: its cards and geometry, computed again
     // only when the league differs from the cached one. measure is the UI
     // font's width at a design point size (0 without a font).

@@ -165,6 +165,40 @@ TEST(RostersBrowserModel, LeaguesInTheirFixedOrderAndClubsByName) {
     EXPECT_EQ(none.mode(), 0);
 }
 
+TEST(RostersBrowserModel, FromASeasonOrAFranchiseTheBoardOpensOnTheUsersLeagueAndClub) {
+    std::vector<TeamInfo> clubs = Clubs();
+    clubs.push_back({"w_toronto", "Toronto", "TOR", "WOMEN_TOP_LEAGUE", "#00205B", "#FFFFFF"});
+    clubs.push_back({"w_boston", "Boston", "BOS", "WOMEN_TOP_LEAGUE", "#0C0C0C", "#FCB424"});
+    clubs.push_back({"w_vancouver", "Vancouver", "VAN", "WOMEN_TOP_LEAGUE", "#00205B", "#00843D"});
+
+    Season women;
+    women.league = "WOMEN_TOP_LEAGUE";
+    women.playerTeam = "w_toronto";
+    RostersBrowserModel season(true, nullptr, &women, 0, clubs, TestSources());
+    EXPECT_EQ(season.leagues()[static_cast<size_t>(season.league())], "WOMEN_TOP_LEAGUE");
+    ASSERT_EQ(season.clubs().size(), 3u);
+    EXPECT_EQ(season.clubs()[static_cast<size_t>(season.cursor())].TeamID, "w_toronto");
+    season.Handle(Pressed(&FrameButtons::confirm), 3);
+    EXPECT_EQ(season.selectedClub().TeamID, "w_toronto");
+
+    Franchise calgary = SmallFranchise();
+    calgary.playerTeam = "calgary";
+    RostersBrowserModel franchise(true, &calgary, &women, 0, clubs, TestSources());
+    EXPECT_EQ(franchise.leagues()[static_cast<size_t>(franchise.league())], "TOP_LEAGUE") << "the franchise's league";
+    EXPECT_EQ(franchise.clubs()[static_cast<size_t>(franchise.cursor())].TeamID, "calgary");
+
+    // From the main menu, or for a league no club plays in: the first league's first club.
+    RostersBrowserModel menu(false, nullptr, nullptr, 0, clubs, TestSources());
+    EXPECT_EQ(menu.league(), 0);
+    EXPECT_EQ(menu.cursor(), 0);
+    Season nowhere;
+    nowhere.league = "WOMEN_EURO";
+    nowhere.playerTeam = "w_toronto";
+    RostersBrowserModel lost(true, nullptr, &nowhere, 0, clubs, TestSources());
+    EXPECT_EQ(lost.league(), 0);
+    EXPECT_EQ(lost.cursor(), 0);
+}
+
 TEST(RostersBrowserModel, RightOnAThreeRowBoardMovesOneColumnAndWrapsByTheClubCount) {
     std::vector<TeamInfo> many;
     for (int i = 0; i < 7; ++i)
