@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* kMenuBackgroundPath = "./assets/gfx/default-bkg.jpg";
-constexpr const char* kMenuEmblemPath = "./assets/gfx/qel-emblem.png";
 
 }  // namespace
 
