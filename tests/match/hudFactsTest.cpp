@@ -72,4 +72,25 @@ TEST_F(HudFacts, ASkaterInTheBoxPlaysForNoUnitOnTheChip) {
     EXPECT_EQ(hud::LineChipText(rink::LineChipOf(*m, true)).text, "L1  D1");
 }
 
+TEST_F(HudFacts, AtTheFinalHornTheChipPromisesNoChange) {
+    // A change asked for and under way when the game ends brings nobody out:
+    // the chip at "FINAL" names who is on the ice and nothing more.
+    auto m = Match();
+    m->control.homeCpu = false;
+    m->control.controlledIndex = 1;
+    m->world.puck.pos = {100.0f, 150.0f};
+    m->world.skaters.home[1].pos = {100.0f, 150.0f};
+    Carry(*m, true, 1);
+    m->world.skaters.home[2].pos = {160.0f, 200.0f};
+    m->world.skaters.home[0].pos = rink::BenchDoor(*m, true, 0);
+    rink::QueueLineCycle(*m, true, 1);
+    for (int i = 0; i < 3; ++i) rink::UpdateLineChangeChoreo(*m, 0.016f);
+    ASSERT_EQ(hud::LineChipText(rink::LineChipOf(*m, true)).text, "L1/L2  D1 > L2  CHANGE");
+
+    m->world.clock.gameOver = true;
+    const hud::ToneText chip = hud::LineChipText(rink::LineChipOf(*m, true));
+    EXPECT_EQ(chip.text, "L1/L2  D1");
+    EXPECT_EQ(chip.tone, hud::Tone::Plain);
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include "match/replay/replayFiles.h"
 #include "match/replay/replayViewer.h"
 #include "match/overlays/pauseMenu.h"
+#include "match/overlays/skaterTags.h"
+#include "match/rinkHumans.h"
 #include "match/replay/replayRecorder.h"
 #include "support/frameButtonsSupport.h"
 
@@ -167,6 +169,38 @@ TEST_F(ReplayViewer, AppliedFramesLeaveThePausedMatchExactlyAsItWas) {
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].skater, 2);
     EXPECT_EQ(m->world.officiating.homeBox.entries[0].remaining, 90.0f);
     EXPECT_EQ(m->world.skaters.leavingIds[1][3], 77);
+}
+
+TEST_F(ReplayViewer, AReplayedFrameMarksNoSkaterAsThePersonsAndTheLiveMarksComeBack) {
+    // A frame keeps no record of whom the person drove then: his live seat's
+    // tag and bracket over whoever holds that slot in the frame would name
+    // a skater he did not drive. Seated at home without slots, and away
+    // through a slot.
+    ExhibitionConfig away = Config();
+    away.homeControl = kControlCpu;
+    away.awayControl = "Keyboard";
+    away.slots = {PlayerSlot{0, false, -1, 1, -1}};
+    for (const auto& [what, cfg] : {std::pair{"home", Config()}, std::pair{"away slot", away}}) {
+        auto m = Match(cfg);
+        rink::Replay replay = Recorded(*m);
+        const std::vector<rink::SkaterTag> live = rink::SkaterTags(*m);
+        ASSERT_EQ(live.size(), 1u) << what;
+
+        rink::StartReplayViewer(ScreenOf(*m), {replay});
+        rink::ProcessReplayInput(ScreenOf(*m), Pressed(&FrameButtons::confirm));
+        rink::LiveWorldSave saved;
+        ASSERT_TRUE(rink::ApplyReplayFrame(ScreenOf(*m), *m, saved)) << what;
+        EXPECT_TRUE(rink::SkaterTags(*m).empty()) << what;
+        for (const bool side : {true, false})
+            for (int i = 0; i < 5; ++i) EXPECT_FALSE(rink::IsHumanControlled(*m, side, i)) << what << " " << i;
+        rink::RestoreLiveWorld(*m, saved);
+
+        const std::vector<rink::SkaterTag> back = rink::SkaterTags(*m);
+        ASSERT_EQ(back.size(), 1u) << what;
+        EXPECT_EQ(back[0].side, live[0].side) << what;
+        EXPECT_EQ(back[0].index, live[0].index) << what;
+        EXPECT_EQ(back[0].text, live[0].text) << what;
+    }
 }
 
 TEST_F(ReplayViewer, AViewerSessionGivesTheLiveWorldBackExactly) {

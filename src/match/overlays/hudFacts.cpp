@@ -49,6 +49,11 @@ hud::LineChipInput LineChipOf(const RinkModel& m, bool side) {
     // A client walks no changes of its own: the host says when one is under way.
     if (m.lan.netRole == RinkModel::NetRole::Client && m.lan.hostUnits) in.changing = m.lan.unitsSent[side ? 0 : 1][3] != 0;
     in.human = rink::SideHasHuman(m, side);
+    // Once the game is over no change brings anybody out.
+    if (m.world.clock.gameOver || m.postGame.on) {
+        in.requestedLine = -1;
+        in.changing = false;
+    }
     return in;
 }
 

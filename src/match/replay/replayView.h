@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/frameButtons.h"
+#include "match/humanControl.h"
 #include "match/matchWorld.h"
 
 namespace rink {
@@ -11,9 +12,10 @@ namespace rink {
 
 // What a replay frame writes over while it is drawn: the live world whole,
 // and beside it what of the scene lives on the model (the camera, the
-// celebration and post-game flags).
+// celebration and post-game flags, and who drives which skater).
 struct LiveWorldSave {
     MatchWorld world;
+    HumanControl control;
     float cameraY = 0.0f;
     bool celebrating = false;
     bool postGame = false;

@@ -101,6 +101,15 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
     rink::UpdateCameraOn(m, puck.y);
     m.celebration.celebrating = false;
     m.postGame.on = false;
+    // A frame does not record whom the person drove then; the seat he drives
+    // now would put his tag and bracket on whoever holds that slot in the
+    // frame. The seats stay (so the computer's carrier is not tagged either);
+    // only the skaters they drive are left out while the frame is drawn.
+    saved.control = m.control;
+    m.control.controlledIndex = -1;
+    for (rink::SlotState& s : m.control.slotStates) s.skater = -1;
+    for (auto& side : m.control.humanDriven)
+        for (bool& driven : side) driven = false;
     return true;
 }
 
@@ -109,4 +118,5 @@ void rink::RestoreLiveWorld(RinkModel& m, const LiveWorldSave& saved) {
     m.cameraY = saved.cameraY;
     m.celebration.celebrating = saved.celebrating;
     m.postGame.on = saved.postGame;
+    m.control = saved.control;
 }
