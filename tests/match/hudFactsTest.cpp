@@ -14,7 +14,20 @@
 
 namespace {
 
-class HudFacts : public playfixture::PlayTest {};
+class HudFacts : public playfixture::PlayTest {
+protected:
+    // The home side asks for its second line with the puck in the corner:
+    // the left wing at his bench door goes off, the centre carries the puck
+    // and the right wing is too near it to leave.
+    void AskForTheSecondLineFromTheCorner(RinkModel& m) {
+        m.world.puck.pos = {100.0f, 150.0f};
+        m.world.skaters.home[1].pos = {100.0f, 150.0f};
+        Carry(m, true, 1);
+        m.world.skaters.home[2].pos = {160.0f, 200.0f};
+        m.world.skaters.home[0].pos = rink::BenchDoor(m, true, 0);
+        rink::QueueLineCycle(m, true, 1);
+    }
+};
 
 TEST_F(HudFacts, TheLineChipNamesTheMixALineChangeLeftOnTheIce) {
     auto m = Match();
@@ -24,15 +37,7 @@ TEST_F(HudFacts, TheLineChipNamesTheMixALineChangeLeftOnTheIce) {
     ASSERT_EQ(m->world.skaters.home[0].playerId, home.lines[0][0].id);
     EXPECT_EQ(hud::LineChipText(rink::LineChipOf(*m, true)).text, "L1  D1");
 
-    // The second line is asked for with the puck in the corner: the left
-    // wing at his bench door goes off, the centre carries the puck and the
-    // right wing is too near it to leave.
-    m->world.puck.pos = {100.0f, 150.0f};
-    m->world.skaters.home[1].pos = {100.0f, 150.0f};
-    Carry(*m, true, 1);
-    m->world.skaters.home[2].pos = {160.0f, 200.0f};
-    m->world.skaters.home[0].pos = rink::BenchDoor(*m, true, 0);
-    rink::QueueLineCycle(*m, true, 1);
+    AskForTheSecondLineFromTheCorner(*m);
     ASSERT_EQ(m->world.skaters.homeForwardShift.current, 1);
     for (int i = 0; i < 3; ++i) rink::UpdateLineChangeChoreo(*m, 0.016f);
     ASSERT_EQ(m->world.skaters.home[0].playerId, home.lines[1][0].id);
@@ -78,12 +83,7 @@ TEST_F(HudFacts, AtTheFinalHornTheChipPromisesNoChange) {
     auto m = Match();
     m->control.homeCpu = false;
     m->control.controlledIndex = 1;
-    m->world.puck.pos = {100.0f, 150.0f};
-    m->world.skaters.home[1].pos = {100.0f, 150.0f};
-    Carry(*m, true, 1);
-    m->world.skaters.home[2].pos = {160.0f, 200.0f};
-    m->world.skaters.home[0].pos = rink::BenchDoor(*m, true, 0);
-    rink::QueueLineCycle(*m, true, 1);
+    AskForTheSecondLineFromTheCorner(*m);
     for (int i = 0; i < 3; ++i) rink::UpdateLineChangeChoreo(*m, 0.016f);
     ASSERT_EQ(hud::LineChipText(rink::LineChipOf(*m, true)).text, "L1/L2  D1 > L2  CHANGE");
 
