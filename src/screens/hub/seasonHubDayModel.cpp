@@ -1,8 +1,6 @@
 // The season hub's days: fixtures decided by quick simulation, the user's
 // next game found, the franchise world and the other leagues advanced, the
 // world repaired when the hub opens, and what goes to the history archive.
-#include <map>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -27,7 +25,6 @@
 #include "history/transactionArchive.h"
 #include "league/database.h"
 #include "league/rosterLoader.h"
-#include "league/rosterRepository.h"
 #include "screens/hub/seasonHubModel.h"
 
 namespace {

@@ -285,8 +285,7 @@ void NetLobbyModel::RetypeGmName(const std::string& name, const std::string& ref
     refusedAtAddress_ = address;
     LeagueGmName() = StripNameControls(name);
     statusText_ = refusal;
-    for (std::size_t i = 0; i < Rows().size(); ++i)
-        if (Rows()[i].action == ui::NetRoleAction::JoinLeague) cursor_ = static_cast<int>(i);
+    Focus(ui::NetRoleAction::JoinLeague);
     phase_ = GmName;
 }
 

@@ -5,6 +5,24 @@
 
 #include "franchise/livingPlayer.h"
 
+// The same fields from card to card: the facts a screen hands over become
+// the subject the card draws.
+template <class Card, class From>
+void TakeCardBiography(Card& card, const From& from) {
+    card.bioKnown = true;
+    card.number = from.number;
+    card.age = from.age;
+    card.heightInches = from.heightInches;
+    card.weightLbs = from.weightLbs;
+    card.overall = from.overall;
+    card.shoots = from.shoots;
+    card.nationality = from.nationality;
+    card.archetypeLabel = from.archetypeLabel;
+    card.archetypeCode = from.archetypeCode;
+    card.seasonsPlayed = from.seasonsPlayed;
+    card.skinTone = from.skinTone;
+}
+
 template <class Card>
 void TakeLivingBiography(Card& card, const LivingPlayerIdentity& id) {
     card.bioKnown = true;

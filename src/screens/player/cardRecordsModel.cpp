@@ -5,6 +5,7 @@
 
 #include "franchise/franchise.h"
 #include "franchise/livingPlayer.h"
+#include "franchise/market/tradeLookup.h"
 #include "franchise/rosterWalk.h"
 #include "franchise/season.h"
 #include "league/leagueRules.h"
@@ -119,19 +120,6 @@ void TakeRecord(CardFacts& facts, const Found& found) {
     TakeInjury(facts, found.injury);
 }
 
-// The injury of the first entry of the key, in FindLivingPlayer's order.
-Injury InjuryInFranchise(const Franchise& f, uint64_t key) {
-    Injury injury;
-    const auto look = [&](const auto& entry) {
-        if (entry.player.key != key) return false;
-        injury = entry.injury;
-        return true;
-    };
-    const auto inClub = [&](const std::string&, const FranchiseRoster& roster) { return ForEachEntry(roster, look); };
-    if (!ForEachRoster(f, inClub)) ForEachEntry(f.freeAgentPool, look);
-    return injury;
-}
-
 // What the franchise kept of a retired player stands where his living
 // record stood: the face and flag of his nation and key (or the tone he was
 // created with), his position and type, and, as a living player's card
@@ -171,6 +159,13 @@ ClubRosterSource DatabaseClubRosters() {
     return [](const std::string& clubId) { return LoadRoster(clubId, 1); };
 }
 
+CardRecords ScreenCardRecords(const Franchise* franchise, const FranchiseRoster* roster, std::string club) {
+    CardRecords records = GameCardRecords(franchise);
+    records.screenRoster = roster;
+    records.screenClub = std::move(club);
+    return records;
+}
+
 CardRecords GameCardRecords(const Franchise* franchise, const Season* season) {
     CardRecords records;
     records.franchise = franchise;
@@ -198,7 +193,9 @@ CardSubject ResolveCardSubject(const CardRecords& records, const CardFacts& fact
         if (known) {
             // His own position, not the place a list happened to show him in.
             if (!living.position.empty()) subject.position = living.position;
-            TakeInjury(subject, InjuryInFranchise(f, facts.key));
+            // The first entry of the key, in FindLivingPlayer's order.
+            if (const TradeEntry entry = FindTradeEntry(f, facts.key); entry.Found())
+                TakeInjury(subject, entry.InjuryOf());
         } else if (const RetiredPlayer* retired = CardRetiredRecord(f, facts.key, facts.name)) {
             TakeRetiredRecord(subject, *retired, facts, records, f);
         }

@@ -38,6 +38,9 @@ struct CardRecords {
 // The records of the game: the franchise (with the league database's
 // created players' tones), or the season and the database.
 CardRecords GameCardRecords(const Franchise* franchise, const Season* season = nullptr);
+// The game's records with the roster a screen edits, read before the
+// franchise's (CardRecords::screenRoster).
+CardRecords ScreenCardRecords(const Franchise* franchise, const FranchiseRoster* roster, std::string club);
 
 // The card of the player the facts name. With a franchise, BuildCardSubject
 // over it; a player it no longer holds alive but keeps as retired (same key

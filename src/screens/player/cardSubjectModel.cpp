@@ -18,21 +18,6 @@ std::string FirstNonEmpty(const std::string& a, const std::string& b, const std:
 
 char GenderOf(const std::string& league) { return IsWomenLeague(league) ? 'W' : 'M'; }
 
-void CopyBiography(CardSubject& s, const CardFacts& f) {
-    s.bioKnown = true;
-    s.number = f.number;
-    s.age = f.age;
-    s.heightInches = f.heightInches;
-    s.weightLbs = f.weightLbs;
-    s.overall = f.overall;
-    s.shoots = f.shoots;
-    s.nationality = f.nationality;
-    s.archetypeLabel = f.archetypeLabel;
-    s.archetypeCode = f.archetypeCode;
-    s.seasonsPlayed = f.seasonsPlayed;
-    s.skinTone = f.skinTone;
-}
-
 const RetiredPlayer* ListedRetired(const std::vector<RetiredPlayer>& list, uint64_t key, const std::string& name) {
     for (const RetiredPlayer& r : list)
         if (r.key == key && r.name == name) return &r;
@@ -71,7 +56,7 @@ void BuildCardSubject(CardSubject& s, const Franchise* franchise, const CardFact
         s.league = facts.league;
         s.runId = facts.runId;
     }
-    if (facts.bioKnown) CopyBiography(s, facts);
+    if (facts.bioKnown) TakeCardBiography(s, facts);
     if (facts.injured) {
         s.injured = true;
         s.injuryDays = facts.injuryDays;

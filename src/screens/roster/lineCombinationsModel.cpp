@@ -12,7 +12,6 @@
 #include "franchise/rosterRules.h"
 #include "franchise/season/chosenStrategy.h"
 #include "league/leagueRules.h"
-#include "league/nationality.h"
 
 namespace {
 
@@ -303,10 +302,7 @@ bool LineCombinationsModel::CardFactsFor(const SlotRef& cell, CardFacts& facts) 
 }
 
 CardRecords LineCombinationsModel::CardRecordsOfScreen() const {
-    CardRecords records = GameCardRecords(franchise_);
-    records.screenRoster = &roster_;
-    records.screenClub = clubId_;
-    return records;
+    return ScreenCardRecords(franchise_, &roster_, clubId_);
 }
 
 void LineCombinationsModel::Flash(const std::string& text) {

@@ -204,10 +204,7 @@ bool PlayerSelectModel::CardFactsForCursor(CardFacts& facts) const {
 }
 
 CardRecords PlayerSelectModel::CardRecordsOfScreen() const {
-    CardRecords records = GameCardRecords(pick_.franchise);
-    records.screenRoster = pick_.roster;
-    records.screenClub = pick_.clubId;
-    return records;
+    return ScreenCardRecords(pick_.franchise, pick_.roster, pick_.clubId);
 }
 
 SelectAction PlayerSelectModel::Handle(const FrameButtons& in) {
