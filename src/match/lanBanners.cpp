@@ -9,13 +9,23 @@
 
 namespace rink {
 
-std::vector<std::uint8_t> EncodeLanBanner(const LanBanner& banner) {
+namespace {
+
+// How much of a text fits in most bytes without cutting a character.
+std::size_t FittingLength(const std::string& text, std::size_t most) {
     std::size_t length = 0;
-    while (length < banner.text.size()) {
-        const std::size_t next = length + norvik::Utf8CharLength(banner.text, length);
-        if (next > kLanBannerTextMax) break;
+    while (length < text.size()) {
+        const std::size_t next = length + norvik::Utf8CharLength(text, length);
+        if (next > most) break;
         length = next;
     }
+    return length;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeLanBanner(const LanBanner& banner) {
+    const std::size_t length = FittingLength(banner.text, kLanBannerTextMax);
     // Sized once and filled in place: growing a five-byte vector by the text
     // makes GCC 12 at -O3 warn of a copy past its end that never happens.
     std::vector<std::uint8_t> out(5 + length);
@@ -37,21 +47,6 @@ bool DecodeLanBanner(const std::uint8_t* bytes, int size, LanBanner& out) {
     out.text.assign(reinterpret_cast<const char*>(bytes + 5), length);
     return true;
 }
-
-namespace {
-
-// How much of a text fits in most bytes without cutting a character.
-std::size_t FittingLength(const std::string& text, std::size_t most) {
-    std::size_t length = 0;
-    while (length < text.size()) {
-        const std::size_t next = length + norvik::Utf8CharLength(text, length);
-        if (next > most) break;
-        length = next;
-    }
-    return length;
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> EncodeLanFlashes(const std::vector<LanFlash>& lines) {
     const std::size_t count = std::min(lines.size(), kLanFlashLinesMax);

@@ -108,8 +108,6 @@ bool rink::ApplyReplayFrame(MatchScreenModel& screen, RinkModel& m, LiveWorldSav
     saved.control = m.control;
     m.control.controlledIndex = -1;
     for (rink::SlotState& s : m.control.slotStates) s.skater = -1;
-    for (auto& side : m.control.humanDriven)
-        for (bool& driven : side) driven = false;
     return true;
 }
 

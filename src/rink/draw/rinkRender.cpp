@@ -187,10 +187,14 @@ void RinkState::RenderNet(const GoalNet& net) {
     SDL_RenderDrawRect(renderer_, &dst);
 }
 
+RinkState::PuckDisc RinkState::PuckOnScreen() const {
+    return PuckDisc{model_.world.puck.pos.x * model_.renderScale[0] + model_.rinkOffsetX,
+                    model_.world.puck.pos.y * model_.renderScale[1] - model_.cameraY,
+                    std::max(model_.renderScale[0] * model_.world.puck.radius * model_.spriteScale * 0.8f, 2.0f)};
+}
+
 void RinkState::RenderPuck() {
-    const float sx = model_.world.puck.pos.x * model_.renderScale[0] + model_.rinkOffsetX;
-    const float sy = model_.world.puck.pos.y * model_.renderScale[1] - model_.cameraY;
-    const float g = std::max(model_.renderScale[0] * model_.world.puck.radius * model_.spriteScale * 0.8f, 2.0f);
+    const auto [sx, sy, g] = PuckOnScreen();
     const int R = static_cast<int>(g);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float speed = std::sqrt(model_.world.puck.vel.x * model_.world.puck.vel.x +

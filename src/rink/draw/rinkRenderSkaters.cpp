@@ -158,10 +158,8 @@ void RinkState::DrawSkaterTag(const PlacedTag& placed) {
 }
 
 hud::Box RinkState::PuckBox() const {
-    const float sx = model_.world.puck.pos.x * model_.renderScale[0] + model_.rinkOffsetX;
-    const float sy = model_.world.puck.pos.y * model_.renderScale[1] - model_.cameraY;
-    // The radius RenderPuck draws, its rim and shadow, and a margin of ice.
-    const float g = std::max(model_.renderScale[0] * model_.world.puck.radius * model_.spriteScale * 0.8f, 2.0f);
+    // The disc RenderPuck draws, its rim and shadow, and a margin of ice.
+    const auto [sx, sy, g] = PuckOnScreen();
     const int r = static_cast<int>(g) + 1 + S(3);
     const int below = static_cast<int>(std::ceil(1.5f * g)) + S(3);
     return hud::Box{static_cast<int>(sx) - r, static_cast<int>(sy) - r, 2 * r + 1, r + below + 1};

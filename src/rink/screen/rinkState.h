@@ -84,6 +84,13 @@ public:
     std::vector<PlacedTag> PlacedTags() const;
     // The puck's disc and its shadow on the window, with a little ice around them.
     hud::Box PuckBox() const;
+    // The puck's centre on screen and the radius RenderPuck draws it at.
+    struct PuckDisc {
+        float x = 0.0f;
+        float y = 0.0f;
+        float radius = 0.0f;
+    };
+    PuckDisc PuckOnScreen() const;
 
     // The match this screen shows and drives, and beside it what the screen
     // shows over it (menus, panels, the replay viewer, the heads-up skin).
