@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "franchise/development/rosterRepairPass.h"
@@ -90,17 +91,23 @@ namespace {
 // the owed, strongest first, take the weakest of the dressed they outrank.
 template <class Entry>
 void OweInGroup(std::vector<const Entry*> injured, std::vector<const Entry*> dressed, const LineAssignment& lines,
-                bool goalies, const std::vector<LineupCover>& before, std::vector<LineupCover>& covers) {
+                const std::vector<LineupCover>& before, std::vector<LineupCover>& covers) {
+    constexpr bool kGoalies = std::is_same_v<Entry, FranchiseGoalie>;
     const auto stronger = [](const Entry* a, const Entry* b) { return OverallOf(*a) > OverallOf(*b); };
     std::stable_sort(injured.begin(), injured.end(), stronger);
     // Weakest first, the earliest on a tie, as the repair's weakest-healthy
     // search finds them; for the goalies' places the strongest come first.
-    std::vector<const Entry*> weakest = dressed;
+    std::vector<const Entry*> strongest;
+    if constexpr (kGoalies) {
+        strongest = dressed;
+        std::stable_sort(strongest.begin(), strongest.end(), stronger);
+    }
+    std::vector<const Entry*>& weakest = dressed;
     std::stable_sort(weakest.begin(), weakest.end(), [](const Entry* a, const Entry* b) {
         return OverallOf(*a) < OverallOf(*b);
     });
-    std::vector<const Entry*> strongest = dressed;
-    std::stable_sort(strongest.begin(), strongest.end(), stronger);
+    // Lines the user never set dress the goalies in list order.
+    [[maybe_unused]] const bool named = NamesAnyPlayer(lines);
     std::vector<int32_t> placesTaken;
     size_t next = 0;
     for (const Entry* hurt : injured) {
@@ -115,9 +122,7 @@ void OweInGroup(std::vector<const Entry*> injured, std::vector<const Entry*> dre
             }
         owed.coverPlace = LineupPlaceOf(lines, owed.cover);
         owed.place = owed.coverPlace;
-        if (goalies) {
-            // Lines the user never set dress the goalies in list order.
-            const bool named = NamesAnyPlayer(lines);
+        if constexpr (kGoalies) {
             for (size_t rank = 0; rank < strongest.size(); ++rank) {
                 if (OverallOf(*strongest[rank]) >= OverallOf(*hurt)) continue;
                 const int32_t place = named ? LineupPlaceOf(lines, strongest[rank]->player.key)
@@ -146,14 +151,14 @@ void OwePlacesToTheInjured(const FranchiseRoster& roster, const LineAssignment& 
             if (!IsHealthy(p.injury) && IsDefenceman(p) == defence) injured.push_back(&p);
         for (const FranchisePlayer& p : roster.mainSkaters)
             if (IsHealthy(p.injury) && IsDefenceman(p) == defence) dressed.push_back(&p);
-        OweInGroup(std::move(injured), std::move(dressed), lines, false, before, covers);
+        OweInGroup(std::move(injured), std::move(dressed), lines, before, covers);
     }
     std::vector<const FranchiseGoalie*> injured, dressed;
     for (const FranchiseGoalie& g : roster.scratchedGoalies)
         if (!IsHealthy(g.injury)) injured.push_back(&g);
     for (const FranchiseGoalie& g : roster.mainGoalies)
         if (IsHealthy(g.injury)) dressed.push_back(&g);
-    OweInGroup(std::move(injured), std::move(dressed), lines, true, before, covers);
+    OweInGroup(std::move(injured), std::move(dressed), lines, before, covers);
 }
 
 namespace rosterrepair {

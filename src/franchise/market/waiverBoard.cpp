@@ -81,10 +81,8 @@ std::vector<WaiverBoardRow> UserWaiverBoard(const Franchise& f) {
 }
 
 void PassOverWaivers(Franchise& f, const std::vector<uint64_t>& shown, const std::vector<uint64_t>& claimed) {
+    DropDecidedWaiverPasses(f);
     auto& passes = f.waiverPasses;
-    passes.erase(std::remove_if(passes.begin(), passes.end(),
-                                [&](const PendingWaiver& p) { return !Contains(f.waivers, p); }),
-                 passes.end());
     for (const uint64_t key : shown) {
         if (std::find(claimed.begin(), claimed.end(), key) != claimed.end()) continue;
         for (const PendingWaiver& w : f.waivers)

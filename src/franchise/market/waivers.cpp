@@ -234,12 +234,10 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
                                TransactionType::WaiverClaim, year, day)) {
                 TransferRights(f, entry.playerKey, club);
                 if (down.key != 0) {
-                    const size_t downAt = f.transactions.size();
                     // The send-down's letter says whom he made room for.
                     if (TransferPlayer(f, down.key, club, down.onMain ? Squad::Main : Squad::Scratched,
                                        T1Affiliate(affiliations, club), Squad::Main, TransactionType::SendDown, year,
-                                       day) &&
-                        f.transactions.size() > downAt && claimAt < downAt)
+                                       day))
                         f.transactions.back().notes =
                             "To make room for " + f.transactions[claimAt].playerName + ", claimed off waivers";
                 }
@@ -254,14 +252,14 @@ std::vector<WaiverClaim> ProcessWaivers(Franchise& f, const AffiliationMap& affi
             break;
         }
     }
-    // A pass lasts as long as the entry the user passed over.
-    auto& passes = f.waiverPasses;
-    passes.erase(std::remove_if(passes.begin(), passes.end(),
-                                [&](const PendingWaiver& p) {
-                                    return std::find(f.waivers.begin(), f.waivers.end(), p) == f.waivers.end();
-                                }),
-                 passes.end());
+    DropDecidedWaiverPasses(f);
     return claims;
+}
+
+void DropDecidedWaiverPasses(Franchise& f) {
+    std::erase_if(f.waiverPasses, [&](const PendingWaiver& p) {
+        return std::find(f.waivers.begin(), f.waivers.end(), p) == f.waivers.end();
+    });
 }
 
 std::vector<WaiverExposure> WaiverExposures(const Franchise& f, int32_t day) {

@@ -49,6 +49,10 @@ std::vector<std::string> WaiverClaimOrder(const Franchise& franchise);
 std::vector<WaiverClaim> ProcessWaivers(Franchise& franchise, const AffiliationMap& affiliations, int32_t seasonYear,
                                         int32_t day, const std::vector<WaiverIntent>& intents);
 
+// A pass lasts as long as the entry the user passed over: the passes of
+// entries already decided are dropped.
+void DropDecidedWaiverPasses(Franchise& franchise);
+
 // The players any club may still claim today (placed on or after `day`,
 // found on their club's main or scratched lists).
 std::vector<WaiverExposure> WaiverExposures(const Franchise& franchise, int32_t day);

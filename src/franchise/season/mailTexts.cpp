@@ -32,9 +32,6 @@ bool KeptByItsClub(const Transaction& t) {
            (t.notes == kMatchedOfferSheetNote || t.notes == kQualifyingReturnNote);
 }
 
-// A contract that ran out: its headline says so, and its note is no reason.
-bool Expired(const Transaction& t) { return ExpiredRelease(t); }
-
 std::string ContractText(const ContractTextFn& contract, const Transaction& t) {
     return contract ? contract(t) : std::string();
 }
@@ -106,7 +103,7 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         if (!UsersRelease(t, userClub)) return false;
         if (graduated) {
             headline = p + " GRADUATED";
-        } else if (Expired(t)) {
+        } else if (ExpiredRelease(t)) {
             headline = p + " BECOMES A FREE AGENT";
             items.push_back("THEIR CONTRACT EXPIRED AND WAS NOT RENEWED.");
         } else {
@@ -146,7 +143,7 @@ bool ClubMoveMail(const Transaction& t, const std::string& userClub, const ClubN
         return false;
     }
     // A move the game made for the user's club says why.
-    if (HasReason(t.type) && !t.notes.empty() && !KeptByItsClub(t) && !Expired(t))
+    if (HasReason(t.type) && !t.notes.empty() && !KeptByItsClub(t) && !ExpiredRelease(t))
         items.push_back("REASON: " + MailUpper(t.notes));
     out.text = std::move(headline);
     out.items = std::move(items);
