@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "net/netNonce.h"
 
 namespace norvik {
 

@@ -64,7 +64,6 @@ public:
     // What the transfer has cost so far.
     uint32_t PiecesSent() const { return sent_; }
     uint32_t PiecesSentAgain() const { return sentAgain_; }
-    int Window() const { return window_; }
     uint32_t ResendWaitMs() const;
 
 private:

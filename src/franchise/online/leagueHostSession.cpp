@@ -35,6 +35,14 @@ const Franchise::GmSeat* SeatNamed(const Franchise& franchise, const std::string
     return nullptr;
 }
 
+// The GM a club's seat names (the last seat of the club), else the club.
+std::string GmNameOfClub(const Franchise& franchise, const std::string& club) {
+    std::string name = club;
+    for (const Franchise::GmSeat& seat : franchise.gmSeats)
+        if (seat.club == club) name = seat.name;
+    return name;
+}
+
 // Whether the slot's log folder takes a new file: the append would fail
 // otherwise, after the reducer had already changed the franchise.
 bool LogWritable(int slot) {
@@ -388,10 +396,7 @@ void LeagueHostSession::HandleTradeAnswer(int clientId, const TradeProposal& pro
     if (CommitEvent(accept, nullptr, &reason)) {
         SaveFranchise();
         // The proposer learns the answer here, not only from the changed rosters.
-        const Franchise::GmSeat* seat = nullptr;
-        for (const Franchise::GmSeat& s : franchise->gmSeats)
-            if (s.club == proposal.secondClub) seat = &s;
-        hostStatus = (seat != nullptr ? seat->name : proposal.secondClub) + " ACCEPTED THE TRADE";
+        hostStatus = GmNameOfClub(*franchise, proposal.secondClub) + " ACCEPTED THE TRADE";
     } else {
         hostStatus = "TRADE REFUSED: " + reason;
     }
@@ -404,10 +409,7 @@ void LeagueHostSession::HandleTradeDecline(int clientId, const TradeProposal& pr
     if (std::none_of(pending.begin(), pending.end(),
                      [&](const TradeProposal& offer) { return SameTradeOffer(offer, proposal); }))
         return;
-    std::string name = proposal.secondClub;
-    for (const Franchise::GmSeat& seat : franchise->gmSeats)
-        if (seat.club == proposal.secondClub) name = seat.name;
-    hostStatus = name + " DECLINED THE TRADE";
+    hostStatus = GmNameOfClub(*franchise, proposal.secondClub) + " DECLINED THE TRADE";
     HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
 }
 
@@ -415,9 +417,7 @@ void LeagueHostSession::OnClientDisconnected(int clientId, const std::string& re
     const auto known = clientClubs.find(clientId);
     std::string gone;
     if (known != clientClubs.end() && franchise != nullptr) {
-        gone = known->second;
-        for (const Franchise::GmSeat& seat : franchise->gmSeats)
-            if (seat.club == known->second) gone = seat.name;
+        gone = GmNameOfClub(*franchise, known->second);
         hostStatus = DepartureLine(gone, reason);
         HostLogger().Log("OnlineLeagueLobbyState: " + hostStatus);
     }
@@ -463,14 +463,12 @@ void LeagueHostSession::FinishBaseTransfer() {
         figures.textBytes = baseSender->TextSize();
         figures.wireBytes = baseSender->PackedSize();
         figures.pieces = baseSender->PieceCount();
-        figures.piecesSent = baseSender->PiecesSent();
         figures.piecesSentAgain = baseSender->PiecesSentAgain();
     } else {
         figures.textBytes = figures.wireBytes = static_cast<uint32_t>(baseText.size());
-        figures.pieces = figures.piecesSent = static_cast<uint32_t>(baseChunksSent);
+        figures.pieces = static_cast<uint32_t>(baseChunksSent);
     }
     lastBase = figures;
-    ++basesServed;
     HostLogger().Log("OnlineLeagueLobbyState: base for client " + std::to_string(figures.clientId) + ": " +
                      std::to_string(figures.textBytes) + " bytes" +
                      (figures.packed ? " packed to " + std::to_string(figures.wireBytes) : std::string()) + " in " +

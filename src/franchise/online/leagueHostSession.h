@@ -45,7 +45,6 @@ struct BaseTransferFigures {
     uint32_t textBytes = 0;
     uint32_t wireBytes = 0;  // packed, or the text itself for a plain transfer
     uint32_t pieces = 0;
-    uint32_t piecesSent = 0;
     uint32_t piecesSentAgain = 0;
     uint32_t ms = 0;
 };
@@ -180,7 +179,6 @@ public:
     std::unique_ptr<BaseSender> baseSender;
     uint32_t baseStartTicks = 0;
     BaseTransferFigures lastBase;
-    int basesServed = 0;
     // The hand-played game of the day, for the day event.
     std::string lastPlayedHome;
     std::string lastPlayedAway;
