@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kBodyPoints = 22;
 constexpr int kSmallPoints = 15;
 
 }  // namespace
